@@ -37,8 +37,9 @@ std::optional<int> ReadInt(const json& value) {
 std::optional<float> ReadFloat(const json& value) {
     if (value.is_number()) {
         const double v = value.get<double>();
-        // A finite number beyond float range would silently become infinity; that is not what was stored.
-        if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+        // A number that would round to infinity (at or past the midpoint above the largest float) is not
+        // what was stored, and converting it is undefined.
+        if (std::fabs(v) >= 0x1.ffffffp127) return std::nullopt;
         return static_cast<float>(v);
     }
     if (value.is_string()) {
