@@ -1,4 +1,4 @@
-// The platform's specific cultures (name, English name, number separators) and the device's language.
+// The platform's cultures of a language and country (name, English name, number separators) and the device's language.
 // ApplicationManager picks its number-format culture from these at start-up.
 #pragma once
 
