@@ -1,0 +1,53 @@
+// Analytics kept locally: each event is appended as one JSON line to a file (<dataDir>/analytics.jsonl)
+// and flushed at once, so a crash loses nothing already sent; tests also read the in-memory list.
+//   {"type":"progression","status":"Start","progression":"12","time":1700000000}
+//   {"type":"design","event":"PlayButton clicked"}      {"type":"design","event":"x","value":1.5}
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/ProblemReporter.h"
+
+namespace engine {
+
+struct AnalyticsRecord {
+    std::string type;         // "progression" or "design"
+    std::string status;       // progression only
+    std::string progression;  // progression only
+    std::string event;        // design only
+    std::optional<float> value;
+    int64_t time = 0;  // UTC seconds, progression only
+    std::string line;  // the JSON line as written, without the line feed
+};
+
+class FakeAnalytics final : public IAnalytics {
+public:
+    // `clock` stamps progression events and must outlive this object. An empty `file` keeps events in
+    // memory only. A file that cannot be opened is reported once and events stay in memory.
+    FakeAnalytics(std::filesystem::path file, const Clock& clock, ProblemReporter report = {});
+
+    void ProgressionEvent(ProgressionStatus status, std::string_view progression) override;
+    void DesignEvent(std::string_view eventId) override;
+    void DesignEvent(std::string_view eventId, float value) override;
+
+    const std::vector<AnalyticsRecord>& Records() const { return m_records; }
+    const std::filesystem::path& File() const { return m_file; }
+
+private:
+    void Append(AnalyticsRecord record);
+
+    std::filesystem::path m_file;
+    const Clock& m_clock;
+    ProblemReporter m_report;
+    std::ofstream m_out;
+    bool m_openFailed = false;
+    std::vector<AnalyticsRecord> m_records;
+};
+
+}  // namespace engine

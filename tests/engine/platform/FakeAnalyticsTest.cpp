@@ -1,0 +1,72 @@
+// Analytics fake: one flushed JSON line per event, appended to what earlier runs wrote.
+#include "engine/platform/FakeAnalytics.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "ScratchDir.h"
+
+using namespace platform_test;
+
+namespace {
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+}  // namespace
+
+TEST(FakeAnalytics, WritesOneFlushedJsonLinePerEvent) {
+    ScratchDir dir;
+    const auto file = dir / "analytics.jsonl";
+    WriteText(file, "{\"type\":\"design\",\"event\":\"from an earlier run\"}\n");
+    engine::Clock clock;
+    clock.SetUtcNow(1700000000);
+    std::vector<std::string> reports;
+    engine::FakeAnalytics analytics(file, clock, [&](const std::string& m) { reports.push_back(m); });
+
+    analytics.ProgressionEvent(engine::ProgressionStatus::Start, "12");
+    clock.Advance(61.0);
+    analytics.ProgressionEvent(engine::ProgressionStatus::Complete, "12");
+    analytics.ProgressionEvent(engine::ProgressionStatus::Fail, "13");
+    analytics.DesignEvent("PlayButton clicked");
+    analytics.DesignEvent("Shop \"quoted\"", 1.5f);
+    analytics.DesignEvent("ratio", 0.1f);
+
+    // Read while the writer is still alive: every line is already on disk.
+    const std::vector<std::string> expected = {
+        R"({"type":"design","event":"from an earlier run"})",
+        R"({"type":"progression","status":"Start","progression":"12","time":1700000000})",
+        R"({"type":"progression","status":"Complete","progression":"12","time":1700000061})",
+        R"({"type":"progression","status":"Fail","progression":"13","time":1700000061})",
+        R"({"type":"design","event":"PlayButton clicked"})",
+        R"({"type":"design","event":"Shop \"quoted\"","value":1.5})",
+        R"({"type":"design","event":"ratio","value":0.1})",
+    };
+    EXPECT_EQ(Lines(ReadText(file)), expected);
+    for (const auto& line : Lines(ReadText(file))) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+
+    ASSERT_EQ(analytics.Records().size(), 6u);
+    EXPECT_EQ(analytics.Records()[1].status, "Complete");
+    EXPECT_EQ(analytics.Records()[1].time, 1700000061);
+    EXPECT_EQ(analytics.Records()[4].event, "Shop \"quoted\"");
+    EXPECT_EQ(analytics.Records()[4].value, 1.5f);
+    EXPECT_EQ(analytics.Records()[3].line, expected[4]);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST(FakeAnalytics, UnwritableFileIsReportedOnceAndEventsStayInMemory) {
+    ScratchDir dir;
+    std::filesystem::create_directory(dir / "analytics.jsonl");
+    engine::Clock clock;
+    std::vector<std::string> reports;
+    engine::FakeAnalytics analytics(dir / "analytics.jsonl", clock, [&](const std::string& m) { reports.push_back(m); });
+    analytics.DesignEvent("a");
+    analytics.DesignEvent("b");
+    EXPECT_EQ(analytics.Records().size(), 2u);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("analytics.jsonl"), std::string::npos);
+}
