@@ -48,8 +48,8 @@ TEST(Coroutine, EachWaitResumesAtItsMoment) {
         {"until", [&flag] { return engine::Until([&flag] { return flag; }); }, 1.0f, 5},
     };
     for (const Row& row : rows) {
-        RuntimeFixture f;
         Log log;
+        RuntimeFixture f;
         flag = false;
         auto& host = f.runtime.CreateGameObject("H").AddComponent<Host>();
         f.runtime.time().timeScale = row.timeScale;
@@ -66,8 +66,8 @@ TEST(Coroutine, EachWaitResumesAtItsMoment) {
 }
 
 TEST(Coroutine, AwaitingASequenceRunsItNestedAndGoesOnWhenItEnds) {
-    RuntimeFixture f;
     Log log;
+    RuntimeFixture f;
     auto& host = f.runtime.CreateGameObject("H").AddComponent<Host>();
     f.StepFrames(1);
     host.StartCoroutine(Parent(log));
@@ -77,8 +77,8 @@ TEST(Coroutine, AwaitingASequenceRunsItNestedAndGoesOnWhenItEnds) {
 }
 
 TEST(Coroutine, DeactivationAndStopEndSequencesButDisablingTheComponentDoesNot) {
-    RuntimeFixture f;
     Log log;
+    RuntimeFixture f;
     auto& go = f.runtime.CreateGameObject("H");
     auto& host = go.AddComponent<Host>();
     auto ticker = [](Log& l, std::string name) -> engine::Coroutine {
@@ -102,8 +102,8 @@ TEST(Coroutine, DeactivationAndStopEndSequencesButDisablingTheComponentDoesNot) 
 }
 
 TEST(Coroutine, StartingOnAnInactiveObjectIsRefusedAndASequenceMayDeactivateItsOwnObject) {
-    RuntimeFixture f;
     Log log;
+    RuntimeFixture f;
     auto& go = f.runtime.CreateGameObject("H");
     auto& host = go.AddComponent<Host>();
     go.SetActive(false);

@@ -22,9 +22,9 @@ engine::Template RecorderTemplate(const std::string& name, Log& log, bool frames
 class Lifecycle : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(Lifecycle, FollowsTheHostOrder) {
+    Log log;  // outlives the runtime, whose teardown still logs
     RuntimeFixture f;
     f.runtime.time().fixedDeltaTime = 1.0f / 60.0f;  // one physics step per frame keeps the logs short
-    Log log;
     GetParam().run(f, log);
     EXPECT_EQ(log.lines, GetParam().expected);
 }

@@ -7,8 +7,8 @@
 using namespace enginetest;
 
 TEST(Scene, LoadsOnALaterFrameAndKeepsPersistentObjects) {
-    RuntimeFixture f;
     Log log;
+    RuntimeFixture f;
     f.runtime.RegisterScene("First", [&](engine::Runtime& r, engine::Scene&) {
         r.CreateGameObject("Old").AddComponent<Recorder>(log, false);
     });
