@@ -1,6 +1,7 @@
 // Mesh data model: attribute validation and the recalculation of normals, bounds and tangents.
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -78,7 +79,11 @@ void Mesh::setTriangles(std::vector<int> triangles) {
         throw std::invalid_argument(Describe(m_name) + std::to_string(triangles.size()) +
                                     " triangle indices is not a multiple of 3");
     }
-    for (size_t k = 0; k < triangles.size(); ++k) {
+    // One branch-free pass finds whether any index is out of range; only then look for the first one.
+    const unsigned limit = static_cast<unsigned>(std::min<size_t>(m_vertices.size(), 0xFFFFFFFFu));
+    bool inRange = true;
+    for (int index : triangles) inRange &= static_cast<unsigned>(index) < limit;
+    for (size_t k = 0; !inRange && k < triangles.size(); ++k) {
         if (triangles[k] < 0 || static_cast<size_t>(triangles[k]) >= m_vertices.size()) {
             throw std::invalid_argument(Describe(m_name) + "triangle index " + std::to_string(triangles[k]) +
                                         " at position " + std::to_string(k) + " names no vertex among " +

@@ -59,15 +59,18 @@ void RoadMesh::GenerateMesh() {
         }
     }
 
-    std::vector<int> triangles;
-    if (a > 1) triangles.reserve(static_cast<size_t>(n) * static_cast<size_t>(a - 1) * 6);
-    for (int k = 0; k < n; ++k) {
-        for (int j = 0; j < a - 1; ++j) {
+    const size_t quads = a > 1 ? static_cast<size_t>(n) * static_cast<size_t>(a - 1) : 0;
+    std::vector<int> triangles(quads * 6);
+    int* out = triangles.data();
+    for (int k = 0; k < n && a > 1; ++k) {
+        for (int j = 0; j < a - 1; ++j, out += 6) {
             const int A = a * k + j, B = A + 1, C = a * (k + 1) + j, D = C + 1;
+            out[0] = A;
+            out[3] = B;
             if (m_inverted) {
-                triangles.insert(triangles.end(), {A, C, B, B, C, D});
+                out[1] = C, out[2] = B, out[4] = C, out[5] = D;
             } else {
-                triangles.insert(triangles.end(), {A, B, C, B, D, C});
+                out[1] = B, out[2] = C, out[4] = D, out[5] = C;
             }
         }
     }
