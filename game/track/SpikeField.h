@@ -1,0 +1,62 @@
+// A field of fire or spikes across part of the road: a zigzag line of spikes following the road's curve,
+// and the test the obstacle manager runs every physics step to hurt a character standing in it.
+//
+// A plain class for now. Spikes are kept as poses; the component wrapper (coming with the engine's object
+// model) must own one scene object per entry of m_spikes, instantiated from m_spikeTemplate under the
+// field's object, and copy each entry's world pose and active flag onto it after UpdateSpikes.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/MathTypes.h"
+#include "game/track/BezierSpline.h"
+
+namespace Tolvane {
+
+class SpikeField {
+public:
+    // One spike's placement; entries are reused when the field is updated again.
+    struct Spike {
+        engine::Vector3 position{0.0f};  // world space
+        engine::Quaternion rotation = engine::IdentityRotation();
+        bool active = false;
+    };
+
+    float m_positionX = 0.0f;        // lateral position of the centre, positive to the right
+    float m_startDist = 0.0f;        // road distance of the start
+    float m_length = 0.0f;           // extent along the road
+    float m_width = 2.0f;            // width across the road
+    float m_distBetweenSpike = 0.5f; // spacing along the road; must be above 0
+    std::vector<Spike> m_spikes;
+    float m_offsetY = -0.1f;         // spike bases sit just below the road surface
+
+    // Damage per second of standing in the field.
+    float damages() const { return m_damages; }
+    void setDamages(float value) { m_damages = value; }
+
+    // From a pattern element: its lenght, positionX and value (the damage, at least 6).
+    template <typename Element>
+    void Configure(float startDist, const Element& element, const BezierSpline& spline) {
+        Configure(startDist, static_cast<float>(element.lenght), static_cast<float>(element.positionX),
+                  static_cast<float>(element.value), spline);
+    }
+    void Configure(float startDist, float lenght, float positionX, float value, const BezierSpline& spline);
+
+    // Places ceil(m_length / m_distBetweenSpike) spikes, zigzagging a quarter of the width to either side,
+    // in the road frame's world space; entries past that count are deactivated, not dropped.
+    // std::invalid_argument, with nothing changed, when the spacing is not above 0.
+    void UpdateSpikes(const BezierSpline& spline);
+
+    // Strictly within 0.35 of the width plus radius of the centre line; the caller checks the distance.
+    bool IsInside(float posX, float splineDist, float radius) const;
+
+    float splineStartDist() const { return m_startDist; }
+    float splineEndDist() const { return m_startDist + m_length; }
+
+private:
+    float m_damages = 0.0f;
+};
+
+}  // namespace Tolvane
