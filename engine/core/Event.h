@@ -74,7 +74,14 @@ public:
     // Calls every listener subscribed before this call began, in order.
     void Invoke(Args... args) {
         auto state = m_state;  // keeps the listener list alive even if a listener clears it
-        ++state->raiseDepth;
+        // The depth is restored even when a listener throws, so the list is still compacted later.
+        struct Depth {
+            State& s;
+            explicit Depth(State& st) : s(st) { ++s.raiseDepth; }
+            ~Depth() {
+                if (--s.raiseDepth == 0) s.Compact();
+            }
+        } depth(*state);
         const size_t count = state->slots.size();
         for (size_t i = 0; i < count; ++i) {
             // Slots are heap nodes that are only freed at the outermost raise's end, so a listener may
@@ -82,7 +89,6 @@ public:
             Slot& slot = *state->slots[i];
             if (slot.id != 0) slot.listener(args...);
         }
-        if (--state->raiseDepth == 0) state->Compact();
     }
     void operator()(Args... args) { Invoke(std::forward<Args>(args)...); }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,4 +67,16 @@ TEST(Event, NestedRaiseSeesTheSameListeners) {
     });
     event.Invoke(1);
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(Event, AThrowingListenerLeavesTheEventUsable) {
+    Event<> event;
+    int calls = 0;
+    Subscription thrower = event.Subscribe([] { throw std::runtime_error("listener failed"); });
+    EXPECT_THROW(event.Invoke(), std::runtime_error);
+    thrower.Reset();
+    Subscription counter = event.Subscribe([&] { ++calls; });
+    event.Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(event.ListenerCount(), 1u) << "the removed listener was compacted away";
 }
