@@ -31,7 +31,7 @@ TEST(LevelInfo, NewInstancesCarryTheAuthoringDefaults) {
 
 TEST(LevelInfo, OnValidatePadsShortShapeListsAndCutsLongOnes) {
     LevelInfo info;
-    for (int i = 0; i < 4; ++i) info.patterns.push_back(Testing::MakePattern("p" + std::to_string(i)));
+    for (const char* name : {"p0", "p1", "p2", "p3"}) info.patterns.push_back(Testing::MakePattern(name));
     info.roadShapes = {RoadShape::RampUP, RoadShape::TurnLeft};
     info.roadShapeAngles = {10, 30, 60, 30, 10, 20};
     info.OnValidate();
