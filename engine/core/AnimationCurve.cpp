@@ -25,7 +25,9 @@ void AnimationCurve::setKeys(std::vector<Keyframe> keys) {
 int AnimationCurve::AddKey(const Keyframe& key) {
     const auto at = std::lower_bound(m_keys.begin(), m_keys.end(), key, EarlierKey);
     if (at != m_keys.end() && at->time == key.time) return -1;
-    return static_cast<int>(m_keys.insert(at, key) - m_keys.begin());
+    const auto index = at - m_keys.begin();  // taken before inserting, which may reallocate
+    m_keys.insert(at, key);
+    return static_cast<int>(index);
 }
 
 void AnimationCurve::RemoveKey(int index) {
