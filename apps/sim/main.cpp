@@ -1,7 +1,16 @@
-// tolvane-sim: the headless runner.
-#include <cstdio>
+// tolvane-sim: the headless runner. The first word picks the command; without one it runs the application.
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::fprintf(stderr, "usage: tolvane-sim --data-dir DIR --frames N\n");
+#include "apps/sim/LevelCommand.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args.front() == "level") {
+        args.erase(args.begin());
+        return Tolvane::Sim::RunLevelCommand(args, std::cout, std::cerr);
+    }
+    std::cerr << "usage: tolvane-sim level --index N [--progression P] [--seed S] [--force] [--boss] [--content DIR]\n";
     return 2;
 }
