@@ -40,7 +40,8 @@ public:
     // 0 for an empty curve; the first or last key's value before or after the keys.
     float Evaluate(float time) const;
 
-    // A straight line (tangents equal to its slope); a single key when the two times are equal.
+    // A straight line (tangents equal to its slope), the times in either order; a single key when they are
+    // equal.
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
     // Flat tangents at both ends: the smoothstep shape; a single key when the two times are equal.
     static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);

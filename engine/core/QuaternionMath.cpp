@@ -14,6 +14,8 @@ namespace {
 constexpr float kSameRotationEpsilon = 1e-6f;
 // Below this length an axis or direction has no usable direction.
 constexpr float kDirectionEpsilon = 1e-6f;
+// Two unit directions whose sum is shorter than 1e-6 are opposite to within a micro-radian.
+constexpr float kOppositeEpsilon = 1e-12f;
 
 float Wrap360(double degrees) {
     float d = static_cast<float>(std::fmod(degrees, 360.0));
@@ -71,16 +73,20 @@ Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
     const float lf = Vec3::Magnitude(from), lt = Vec3::Magnitude(to);
     if (lf < kDirectionEpsilon || lt < kDirectionEpsilon) return IdentityRotation();
     const Vector3 a = from / lf, b = to / lt;
-    const float d = Vec3::Dot(a, b);
-    if (d >= 1.0f - kSameRotationEpsilon) return IdentityRotation();
-    if (d <= -1.0f + kSameRotationEpsilon) {
-        // Opposite directions: any axis perpendicular to from will do; prefer one in the horizontal plane.
+    // The unnormalised rotation is (1 + a.b, a x b). Both parts are taken from the half-way sum s = a + b,
+    // since 1 + a.b = |s|^2 / 2 and a x b = a x s: near a half turn, 1 + a.b would cancel to noise, while s
+    // is small but exact. Near the identity the formula is exact too, so no small turn is lost.
+    const Vector3 s = a + b;
+    const float sqrS = Vec3::Dot(s, s);
+    if (sqrS < kOppositeEpsilon) {
+        // Opposite directions: any axis perpendicular to from will do. One perpendicular to +x as well
+        // means that reversing a horizontal forward turns about the vertical and keeps up upright.
         Vector3 axis = Vec3::Cross(kVectorRight, a);
         if (Vec3::SqrMagnitude(axis) < kDirectionEpsilon) axis = Vec3::Cross(kVectorUp, a);
         return AngleAxis(180.0f, axis);
     }
-    const Vector3 c = Vec3::Cross(a, b);
-    return Normalize(Quaternion(1.0f + d, c.x, c.y, c.z));
+    const Vector3 c = Vec3::Cross(a, s);
+    return Normalize(Quaternion(0.5f * sqrS, c.x, c.y, c.z));
 }
 
 Quaternion LookRotation(const Vector3& forward, const Vector3& up) {

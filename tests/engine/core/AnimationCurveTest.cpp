@@ -16,10 +16,12 @@ using engine::Keyframe;
 TEST(AnimationCurve, FactoryShapesAndHeldEnds) {
     const AnimationCurve ease = AnimationCurve::EaseInOut(2, 10, 4, 20);
     const AnimationCurve line = AnimationCurve::Linear(0, 0, 2, 4);
+    const AnimationCurve backwards = AnimationCurve::Linear(2, 4, 0, 0);  // the same line, given end first
     const AnimationCurve flat = AnimationCurve::Constant(0, 1, 7);
     for (float t = 0.0f; t <= 1.0f; t += 0.05f) {
         EXPECT_FLOAT_REL(ease.Evaluate(2 + 2 * t), engine::Mathf::SmoothStep(10, 20, t)) << "t " << t;
         EXPECT_FLOAT_REL(line.Evaluate(2 * t), 4 * t) << "t " << t;
+        EXPECT_FLOAT_REL(backwards.Evaluate(2 * t), 4 * t) << "t " << t;
         EXPECT_FLOAT_REL(flat.Evaluate(t), 7.0f) << "t " << t;
     }
     struct Case {

@@ -105,9 +105,12 @@ TEST(QuaternionMath, LookRotationPointsForwardAndKeepsUpNearUp) {
 TEST(QuaternionMath, FromToRotationCarriesOneDirectionOntoAnother) {
     const std::pair<Vector3, Vector3> cases[] = {
         {kForward, kRight}, {{1, 2, 3}, {-4, 0, 1}}, {kForward, -kForward}, {kRight, -kRight * 3.0f}, {kUp, -kUp},
+        // A thousandth of a radian off the same and off the opposite direction: small turns are not rounded
+        // away to the identity or to a half turn.
+        {kForward, {1e-3f, 0, 1}}, {kForward, {0, 1e-3f, -1}}, {{1, 2, 3}, {-1, -2, -3.003f}},
     };
     for (const auto& [from, to] : cases)
-        EXPECT_TRUE(VectorNear(Quat::FromToRotation(from, to) * glm::normalize(from), glm::normalize(to)));
+        EXPECT_TRUE(VectorNear(Quat::FromToRotation(from, to) * glm::normalize(from), glm::normalize(to), 1e-6f));
     EXPECT_TRUE(SameRotation(Quat::FromToRotation(Vector3(0.0f), kUp), kIdentity));
     // The shortest rotation: turning +z onto +x is a quarter turn about +y.
     EXPECT_TRUE(SameRotation(Quat::FromToRotation(kForward, kRight), Quat::Euler(0, 90, 0)));
