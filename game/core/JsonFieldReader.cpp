@@ -33,7 +33,7 @@ void JsonObjectReader::Int(std::string_view name, int& out, int64_t min, int64_t
     const std::string rule = "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max);
     if (v->is_number_unsigned()) {
         const uint64_t u = v->get<uint64_t>();
-        if (u > static_cast<uint64_t>(max)) throw AssetFieldError(PathOf(name), rule);
+        if (u > static_cast<uint64_t>(max) || static_cast<int64_t>(u) < min) throw AssetFieldError(PathOf(name), rule);
         out = static_cast<int>(u);
         return;
     }

@@ -11,7 +11,8 @@ namespace Tolvane {
 class NicknameGenerator {
 public:
     // One nickname per line; carriage returns, surrounding blanks and empty lines are dropped.
-    static void SetNicknames(std::string_view text);
+    static void SetNicknames(std::string_view text) { s_nicknames = Split(text); }
+    static std::vector<std::string> Split(std::string_view text);
     static void Clear() { s_nicknames.clear(); }
     static const std::vector<std::string>& Nicknames() { return s_nicknames; }
     // A uniformly random line; "" when the list is empty.
