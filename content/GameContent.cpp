@@ -1,6 +1,7 @@
 // Reading the content folder: data/game_config.json, data/unlockables.json, text/nicknames.txt.
 #include "content/GameContent.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "game/core/GameConfigLoader.h"
 #include "game/core/NicknameGenerator.h"
@@ -31,6 +32,7 @@ GameContent GameContent::Load(const std::filesystem::path& contentDirectory) {
     } else {
         content.errors.push_back(error + " (bosses go unnamed)");
     }
+    for (const std::string& problem : content.errors) engine::Debug::LogError("GameContent - " + problem);
     return content;
 }
 

@@ -17,7 +17,8 @@ struct GameContent {
     GameConfig config;    // constructor defaults (with one upgrade row per kind) when the file is refused
     GameAssets assets;    // empty catalogues when the file is refused; the mixer is the platform's
     size_t nicknameCount = 0;
-    // One clear line per problem: the file, the field and the rule, and what the game does instead.
+    // One clear line per problem: the file, the field and the rule, and what the game does instead. Each is
+    // also logged as it is found.
     std::vector<std::string> errors;
 
     static GameContent Load(const std::filesystem::path& contentDirectory);

@@ -133,8 +133,7 @@ int RunAppCommand(const std::vector<std::string>& args, std::ostream& out, std::
     }
 
     engine::LogSink log([&err](engine::LogLevel, std::string_view line) { err << line << '\n'; });
-    const GameContent content = GameContent::Load(options.content);
-    for (const std::string& problem : content.errors) err << "tolvane-sim: content: " << problem << '\n';
+    const GameContent content = GameContent::Load(options.content);  // logs each problem it finds
 
     engine::PlatformOptions platformOptions;
     platformOptions.dataDirectory = dataDir;

@@ -36,7 +36,7 @@ TEST(RunCommand, TwoRunsCountTwoSessionsInASaveFileOfTheExactLayout) {
     ScratchDir dir;
     const Result first = RunApp(Args(dir, "1709632800"));
     ASSERT_EQ(first.code, 0) << first.err;
-    EXPECT_EQ(first.err.find("content:"), std::string::npos) << "the shipped content loads cleanly: " << first.err;
+    EXPECT_EQ(first.err.find("GameContent - "), std::string::npos) << "the shipped content loads cleanly: " << first.err;
     EXPECT_EQ(first.report()["saved"]["sessionCount"], 1);
     // Quit 90 frames (1.5 s) after the launch: the quit time is the launch time plus the whole seconds.
     EXPECT_EQ(first.report()["saved"]["lastApplicationQuitTime"], 1709632801);
