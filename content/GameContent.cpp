@@ -1,10 +1,12 @@
-// Reading the content folder: data/game_config.json, data/unlockables.json, text/nicknames.txt.
+// Reading the content folder: data/game_config.json, data/unlockables.json, the level catalogue in data/,
+// text/nicknames.txt.
 #include "content/GameContent.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "game/core/GameConfigLoader.h"
 #include "game/core/NicknameGenerator.h"
+#include "game/levels/LevelCatalogueLoader.h"
 
 namespace Tolvane {
 
@@ -22,6 +24,16 @@ GameContent GameContent::Load(const std::filesystem::path& contentDirectory) {
     error.clear();
     if (!LoadUnlockables(contentDirectory / "data" / "unlockables.json", content.assets, &error))
         content.errors.push_back(error + " (going on with empty shop catalogues)");
+
+    {
+        LevelCatalogueLoad levels = LoadLevelCatalogue(contentDirectory / "data");
+        if (levels.catalogue) {
+            static_cast<LevelCatalogue&>(content.assets) = std::move(*levels.catalogue);
+        } else {
+            for (const std::string& problem : levels.errors)
+                content.errors.push_back(problem + " (the level catalogue is refused; no level can be built)");
+        }
+    }
 
     error.clear();
     const std::filesystem::path nicknames = contentDirectory / "text" / "nicknames.txt";

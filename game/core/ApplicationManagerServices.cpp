@@ -28,7 +28,9 @@ bool ApplicationManager::networkReachable() { return Platform().network.Reachabl
 std::string ApplicationManager::currentScene() { return engine::Runtime::Current().activeScene().name(); }
 
 uint32_t ApplicationManager::utcTime() {
-    return utcLaunchTime + static_cast<uint32_t>(engine::Runtime::Current().time().realtimeSinceStartup);
+    // Frame times summed in floating point land just short of whole seconds (120 frames of 1/60 s sum to
+    // 1.9999...), so the count is taken with a small tolerance.
+    return utcLaunchTime + static_cast<uint32_t>(engine::Runtime::Current().time().realtimeSinceStartup + 1e-6);
 }
 
 void ApplicationManager::AddSoftCurrency(uint64_t value) {

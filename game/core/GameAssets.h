@@ -1,4 +1,5 @@
-// The shared catalogue the game receives from content: the unlockable items and the audio mixer. Owned by
+// The shared catalogue the game receives from content: the levels and patterns, the unlockable items and the
+// audio mixer. Owned by
 // ApplicationManager and handed out as `assets`; the unlockables are read from content/data/unlockables.json.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "game/core/UnlockableContent.h"
+#include "game/levels/LevelCatalogue.h"
 
 namespace engine {
 class AudioMixer;
@@ -15,8 +17,9 @@ class AudioMixer;
 
 namespace Tolvane {
 
-// The level catalogue joins here as the base struct LevelCatalogue.
-struct GameAssets {
+// The level lists, patterns and hand-made levels come from the LevelCatalogue base, so they read as
+// `assets.units0Patterns` and the like.
+struct GameAssets : LevelCatalogue {
     std::vector<UnlockableContent> unlockableDances;
     std::vector<UnlockableContent> unlockableFinishers;
     std::vector<UnlockableContent> unlockableAccessories;
