@@ -97,6 +97,7 @@ void PhysicsWorld::PrepareBodies(float dt) {
         if (b->m_isKinematic) {
             sb.centerOfMass = pos;
             b->m_solvesContacts = true;
+            b->m_wakesOthers = sb.velocity != Vector3(0.0f) || sb.angularVelocity != Vector3(0.0f);
         } else {
             glm::mat3 inertia;
             BodyMass(*b, true, sb.centerOfMass, inertia);
@@ -106,6 +107,12 @@ void PhysicsWorld::PrepareBodies(float dt) {
             b->m_inverseInertia = mask * glm::inverse(inertia) * mask;
             sb.linearMask = LinearMask(b->m_constraints);
             b->m_solvesContacts = !b->m_sleeping;
+            // Judged before gravity is added, or a body resting on a sleeping one would wake it every step.
+            const float energy = 0.5f * (glm::dot(b->m_velocity, b->m_velocity) +
+                                         glm::dot(b->m_angularVelocity, b->m_angularVelocity));
+            const bool pushed = b->m_force != Vector3(0.0f) || b->m_impulse != Vector3(0.0f) ||
+                                b->m_velocityChange != Vector3(0.0f) || b->m_acceleration != Vector3(0.0f);
+            b->m_wakesOthers = !b->m_sleeping && (pushed || energy > b->m_sleepThreshold);
             if (!b->m_sleeping) {
                 IntegrateVelocities(*b, dt);
                 sb.velocity = b->m_velocity;
@@ -142,10 +149,6 @@ void PhysicsWorld::CollideBodies(float dt) {
         if (!b->m_solvesContacts) continue;
         const SolverBody& self = m_solver.body(b->m_solverIndex);
         const float selfMargin = Margin(self.velocity, dt);
-        const bool selfMoving = b->m_isKinematic
-                                    ? glm::dot(self.velocity, self.velocity) + glm::dot(self.angularVelocity, self.angularVelocity) > 0.0f
-                                    : 0.5f * (glm::dot(self.velocity, self.velocity) +
-                                              glm::dot(self.angularVelocity, self.angularVelocity)) > b->m_sleepThreshold;
         for (Collider* c : b->m_colliders) {
             if (c->m_isTrigger) continue;
             const int selfId = c->m_proxy;
@@ -160,7 +163,7 @@ void PhysicsWorld::CollideBodies(float dt) {
                 if (b->m_isKinematic && (!ob || ob->m_isKinematic)) return;    // nothing dynamic in the pair
                 const float margin = selfMargin + (ob ? Margin(m_solver.body(ob->m_solverIndex).velocity, dt) : 0.0f);
                 if (engine::GenerateContacts(shape, o.shape, margin, manifold) == 0) return;
-                if (ob && !ob->m_isKinematic && ob->m_sleeping && selfMoving) {
+                if (ob && !ob->m_isKinematic && ob->m_sleeping && b->m_wakesOthers) {
                     ob->WakeUp();
                     SolverBody& other = m_solver.body(ob->m_solverIndex);
                     other.inverseMass = 1.0f / ob->m_mass;

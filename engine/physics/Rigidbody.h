@@ -115,6 +115,7 @@ private:
     // Per-step working values.
     int m_solverIndex = 0;
     bool m_solvesContacts = false;
+    bool m_wakesOthers = false;   // moving enough (before this step's gravity) to wake what it touches
     Vector3 m_localCenterOfMass{0.0f};
     glm::mat3 m_inertia{1.0f};
     glm::mat3 m_inverseInertia{1.0f};
