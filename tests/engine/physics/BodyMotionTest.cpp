@@ -121,19 +121,19 @@ TEST(BodyMotion, ExplosionPushesBodiesAwayFadingWithDistance) {
         {{0, 0, 8}, 0.0f},   // out of reach
     };
     {
-    PhysicsFixture f;
-    std::vector<Rigidbody*> bodies;
-    for (const Row& row : rows) bodies.push_back(f.Box("B", row.position, BodyKind::Dynamic).GetComponent<Rigidbody>());
-    for (Rigidbody* b : bodies) b->AddExplosionForce(10.0f, Vector3(0.0f), 5.0f, 0.0f, ForceMode::Impulse);
-    f.Steps(1);
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        SCOPED_TRACE(i);
-        const Vector3 v = bodies[i]->velocity();
-        EXPECT_NEAR(glm::length(v), rows[i].expectedSpeed, 1e-4f);
-        if (rows[i].expectedSpeed > 0.0f) {
-            EXPECT_GT(glm::dot(glm::normalize(v), glm::normalize(rows[i].position)), 0.999f) << "straight away";
+        PhysicsFixture f;
+        std::vector<Rigidbody*> bodies;
+        for (const Row& row : rows) bodies.push_back(f.Box("B", row.position, BodyKind::Dynamic).GetComponent<Rigidbody>());
+        for (Rigidbody* b : bodies) b->AddExplosionForce(10.0f, Vector3(0.0f), 5.0f, 0.0f, ForceMode::Impulse);
+        f.Steps(1);
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Vector3 v = bodies[i]->velocity();
+            EXPECT_NEAR(glm::length(v), rows[i].expectedSpeed, 1e-4f);
+            if (rows[i].expectedSpeed > 0.0f) {
+                EXPECT_GT(glm::dot(glm::normalize(v), glm::normalize(rows[i].position)), 0.999f) << "straight away";
+            }
         }
-    }
     }
 
     // An upwards modifier lowers the centre for the direction, so a body level with it is lifted.
