@@ -74,9 +74,8 @@ PathPlan PunchPlan(const Vector3& punch, float duration, int vibrato, float elas
     plan.durations = GrowingDurations(n, duration);
     float sigma = strength;
     for (int i = 0; i < n; ++i) {
-        Vector3 offset(0.0f);
+        Vector3 offset(0.0f);   // the last waypoint stays at the start value
         if (i == n - 1) {
-            offset = Vector3(0.0f);
         } else if (i == 0) {
             offset = punch;
         } else if (i % 2 == 1) {

@@ -4,6 +4,7 @@
 // auto-kill, relative, From) are refused with a warning after it.
 #pragma once
 
+#include <concepts>
 #include <memory>
 
 #include "engine/tween/Ease.h"
@@ -79,6 +80,17 @@ public:
         return self();
     }
     Self& SetEase(EaseCurve curve) { DoSetEase(std::move(curve)); return self(); }
+    // A keyed curve (AnimationCurve): read at u × the last key's time, like EaseCurve. The curve is copied.
+    template <typename Curve>
+        requires requires(const Curve& c) {
+            { c.Evaluate(0.0f) } -> std::convertible_to<float>;
+            c.keys().back().time;
+        }
+    Self& SetEase(const Curve& curve) {
+        const float lastKeyTime = curve.keys().empty() ? 1.0f : static_cast<float>(curve.keys().back().time);
+        DoSetEase(EaseCurve{[curve](float t) { return static_cast<float>(curve.Evaluate(t)); }, lastKeyTime});
+        return self();
+    }
     Self& SetDelay(float seconds) { DoSetDelay(seconds); return self(); }
     // -1 = infinite; 0 counts as 1.
     Self& SetLoops(int loops, LoopType type = LoopType::Restart) { DoSetLoops(loops, type); return self(); }

@@ -195,6 +195,28 @@ TEST_F(TweenLife, DefaultEaseIsOutQuad) {
     EXPECT_FLOAT_EQ(value, 0.4375f);
 }
 
+// Shaped like AnimationCurve: sorted keys and Evaluate(time).
+struct KeyedCurve {
+    struct Key {
+        float time;
+    };
+    std::vector<Key> keyList{{0.0f}, {2.0f}};
+    const std::vector<Key>& keys() const { return keyList; }
+    float Evaluate(float t) const { return t * t / 4.0f; }
+};
+
+TEST_F(TweenLife, CustomCurvesAreReadAcrossTheirKeyRange) {
+    float a = 0.0f, b = 0.0f;
+    // Read at u × last key time: at u = 0.5 the curve is asked for t = 1, not 0.5.
+    LinearTo(a, 1.0f, 1.0f).SetEase(EaseCurve{[](float t) { return t * t / 4.0f; }, 2.0f});
+    LinearTo(b, 1.0f, 1.0f).SetEase(KeyedCurve{});
+    Quarter(2);
+    EXPECT_FLOAT_EQ(a, 0.25f);
+    EXPECT_FLOAT_EQ(b, 0.25f);
+    Quarter(2);
+    EXPECT_FLOAT_EQ(a, 1.0f);
+}
+
 TEST_F(TweenLife, IntAndColourTweensRound) {
     int count = 0;
     Color colour = Color::Black();
