@@ -75,14 +75,12 @@ PathPlan PunchPlan(const Vector3& punch, float duration, int vibrato, float elas
     float sigma = strength;
     for (int i = 0; i < n; ++i) {
         Vector3 offset(0.0f);   // the last waypoint stays at the start value
-        if (i == n - 1) {
-        } else if (i == 0) {
+        if (i == 0)
             offset = punch;
-        } else if (i % 2 == 1) {
+        else if (i < n - 1 && i % 2 == 1)
             offset = -ClampMagnitude(punch, sigma * elasticity);
-        } else if (strength > 0.0f) {
+        else if (i < n - 1 && strength > 0.0f)
             offset = punch / strength * sigma;
-        }
         plan.offsets.push_back(offset);
         if (i < n - 1) sigma -= decay;
     }
