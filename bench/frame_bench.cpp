@@ -1,5 +1,5 @@
 // The cost of one frame of the engine core: 1,000 components running every frame and every physics step,
-// 100 timed sequences; and raising a class-level event with 100 listeners.
+// 1,000 running tweens and 100 timed sequences; and raising a class-level event with 100 listeners.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include "engine/async/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ class Spinner : public engine::Component {
 public:
     float angle = 0.0f;
     float speed = 0.0f;
+    float glow = 0.0f;
 
 protected:
     void FixedUpdate() override { speed += 0.001f; }
@@ -38,10 +40,15 @@ void BM_FrameOf1000Components(benchmark::State& state) {
     std::vector<Spinner*> spinners;
     for (int i = 0; i < 1000; ++i) spinners.push_back(&runtime.CreateGameObject("S").AddComponent<Spinner>());
     for (int i = 0; i < 100; ++i) spinners[static_cast<size_t>(i)]->StartCoroutine(Pulse(*spinners[static_cast<size_t>(i)]));
+    for (Spinner* s : spinners)
+        engine::Tweens::To([s] { return s->glow; }, [s](float v) { s->glow = v; }, 1.0f, 0.75f)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetTarget(*s);
     runtime.Frame(1.0 / 60.0);
     for (auto _ : state) runtime.Frame(1.0 / 60.0);
     state.counters["components"] = static_cast<double>(runtime.liveComponentCount());
     state.counters["sequences"] = static_cast<double>(runtime.runningCoroutineCount());
+    state.counters["tweens"] = static_cast<double>(engine::Tweens::TotalPlaying());
 }
 BENCHMARK(BM_FrameOf1000Components)->Unit(benchmark::kMicrosecond);
 

@@ -57,7 +57,7 @@ void Runtime::Frame(double realDeltaSeconds) {
     t.time += t.deltaTime;
 
     if (!m_pendingScene.empty()) SwapScene();
-    for (auto& s : m_systems) s->BeginFrame(*this);
+    ForEachSystem([this](RuntimeSystem& s) { s.BeginFrame(*this); });
     FlushPendingStarts();
 
     // The fixed clock lags game time and catches up; the epsilon keeps exact multiples from drifting a step.
@@ -69,21 +69,27 @@ void Runtime::Frame(double realDeltaSeconds) {
     }
 
     RunPhase([](Component& c) { c.Update(); });
-    for (auto& s : m_systems) s->Update(*this);
+    ForEachSystem([this](RuntimeSystem& s) { s.Update(*this); });
     ResumeCoroutines(detail::WaitKind::NextFrame);
-    for (auto& s : m_systems) s->AfterCoroutines(*this);
+    ForEachSystem([this](RuntimeSystem& s) { s.AfterCoroutines(*this); });
     RunPhase([](Component& c) { c.LateUpdate(); });
-    for (auto& s : m_systems) s->LateUpdate(*this);
+    ForEachSystem([this](RuntimeSystem& s) { s.LateUpdate(*this); });
     ProcessDestroys();
     FlushPendingStarts();
     ResumeCoroutines(detail::WaitKind::EndOfFrame);
     ReapTasks();
 }
 
+template <typename Fn>
+void Runtime::ForEachSystem(Fn&& call) {
+    // By index: a system's work may add another system (GetOrAddSystem), which can move the list.
+    for (size_t i = 0; i < m_systems.size(); ++i) call(*m_systems[i]);
+}
+
 void Runtime::FixedStep() {
     m_time.inFixedStep = true;
     RunPhase([](Component& c) { c.FixedUpdate(); });
-    for (auto& s : m_systems) s->FixedStep(*this);
+    ForEachSystem([this](RuntimeSystem& s) { s.FixedStep(*this); });
     m_time.inFixedStep = false;
     ResumeCoroutines(detail::WaitKind::FixedUpdate);
 }

@@ -161,6 +161,8 @@ private:
     template <typename Fn>
     void RunPhase(Fn&& call);
     void FixedStep();
+    template <typename Fn>
+    void ForEachSystem(Fn&& call);
     void ResumeCoroutines(detail::WaitKind only);
     void ResumeTask(detail::CoroutineTask& task);
     bool WaitOver(const detail::CoroutineTask& task, detail::WaitKind only) const;

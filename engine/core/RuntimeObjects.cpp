@@ -223,7 +223,7 @@ void Runtime::Teardown(GameObject& root) {
         }
     }
     for (GameObject* go : subtree)
-        for (auto& s : m_systems) s->ObjectTearingDown(*go);
+        for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->ObjectTearingDown(*go);
     if (Transform* parent = root.m_transform.parent()) parent->RemoveChild(&root.m_transform);
     root.m_transform.m_parent = nullptr;
     for (GameObject* go : subtree) {
@@ -246,6 +246,7 @@ void Runtime::TeardownComponent(Component& c) {
     StopAllCoroutines(c);
     if (c.m_awoken) c.OnDestroy();
     StopAllCoroutines(c);
+    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i]->ComponentTearingDown(c);
     m_components[c.m_registryIndex] = nullptr;
     c.m_life.reset();
     std::erase(m_pendingStarts, &c);

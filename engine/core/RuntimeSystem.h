@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 class Runtime;
 
@@ -22,6 +23,8 @@ public:
     virtual void LateUpdate(Runtime&) {}
     // An object is about to be torn down: drop everything bound to it (tweens, colliders...).
     virtual void ObjectTearingDown(GameObject&) {}
+    // One component is about to be torn down on its own (its object lives on).
+    virtual void ComponentTearingDown(Component&) {}
 };
 
 }  // namespace engine

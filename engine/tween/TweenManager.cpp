@@ -133,6 +133,25 @@ void TweenManager::ObjectTearingDown(GameObject& object) {
     }
 }
 
+void TweenManager::ComponentTearingDown(Component& component) {
+    // Tweens targeting just this component die now, while a callback that captured it can still run safely.
+    auto it = m_bound.find(&component.gameObject());
+    if (it == m_bound.end()) return;
+    std::vector<detail::TweenCore*> doomed;
+    for (detail::TweenCore* t : it->second)
+        if (t->m_targetKey == TweenKey(component)) doomed.push_back(t);
+    if (doomed.empty()) return;
+    Guard guard(*this);
+    for (detail::TweenCore* t : doomed) {
+        UnbindOne(*t, t->m_target);
+        t->m_target.life.reset();
+        if (t->m_nested)
+            t->m_failed = true;
+        else
+            t->MarkKilled();
+    }
+}
+
 template <typename Fn>
 int TweenManager::ForMatching(const TweenKey& key, Fn&& fn) {
     if (key.empty()) return 0;

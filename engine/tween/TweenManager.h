@@ -21,6 +21,7 @@ public:
     void Update(Runtime& runtime) override;
     void LateUpdate(Runtime& runtime) override;
     void ObjectTearingDown(GameObject& object) override;
+    void ComponentTearingDown(Component& component) override;
     // Advances the Manual tweens; independent ones take the unscaled delta.
     void ManualUpdate(float deltaTime, float unscaledDeltaTime);
 

@@ -276,6 +276,29 @@ TEST_F(TweenLife, DestroyedTargetKillsShortcutAndLinkedTweensButNotPlainOnes) {
     EXPECT_FLOAT_EQ(linked, 0.5f);
 }
 
+TEST_F(TweenLife, DestroyingOnlyTheTargetComponentKillsItsTweenWhileTheComponentStillExists) {
+    struct Blinker : engine::Component {
+        float alpha = 1.0f;
+        int kills = 0;
+    };
+    GameObject& go = runtime.CreateGameObject("lamp");
+    Blinker& blinker = go.AddComponent<Blinker>();
+    bool killSawLiveComponent = false;
+    TweenHandle fade = Tweens::To([&blinker] { return blinker.alpha; }, [&blinker](float v) { blinker.alpha = v; },
+                                  0.0f, 1.0f)
+                           .SetTarget(blinker)
+                           .OnKill([&blinker, &killSawLiveComponent] {
+                               ++blinker.kills;   // a use after free here is what the sanitizer build would catch
+                               killSawLiveComponent = !blinker.isTornDown();
+                           });
+    Quarter();
+    runtime.Destroy(blinker);
+    Quarter(2);
+    EXPECT_FALSE(fade.IsActive());
+    EXPECT_TRUE(killSawLiveComponent) << "the tween dies in the component's teardown, not after its memory went";
+    EXPECT_NE(go.transform().gameObject().GetComponent<Blinker>(), &blinker);
+}
+
 TEST_F(TweenLife, ThrowingCallbacksAreLoggedAndThrowingSettersKill) {
     std::vector<std::string> errors;
     LogSink sink([&](LogLevel level, std::string_view m) {
