@@ -49,19 +49,19 @@ void Animator::Warn(std::string_view key, const std::string& message) const {
 }
 
 int Animator::Parameter(std::string_view name, AnimatorControllerParameterType type, bool acceptTrigger) const {
-    const std::string who = "Animator - '" + ObjectName() + "': ";
+    auto who = [this] { return "Animator - '" + ObjectName() + "': "; };
     if (!m_controller) {
-        Warn("", who + "no controller is assigned");
+        Warn("", who() + "no controller is assigned");
         return -1;
     }
     const int p = m_controller->FindParameter(name);
     if (p < 0) {
-        Warn(name, who + "parameter '" + std::string(name) + "' does not exist");
+        Warn(name, who() + "parameter '" + std::string(name) + "' does not exist");
         return -1;
     }
     const auto actual = m_controller->parameters()[static_cast<size_t>(p)].type;
     if (actual != type && !(acceptTrigger && actual == AnimatorControllerParameterType::Trigger)) {
-        Warn(name, who + "parameter '" + std::string(name) + "' has another type");
+        Warn(name, who() + "parameter '" + std::string(name) + "' has another type");
         return -1;
     }
     return p;

@@ -165,6 +165,24 @@ TEST(CameraBrainBlends, AnOutgoingCameraSwitchedOffStillShapesItsBlend) {
     EXPECT_NEAR(rig.mainCamera.transform().position().x, 5.0f, 1e-3f);
 }
 
+TEST(CameraBrainBlends, ADestroyedLiveCameraHandsOverFromTheLastView) {
+    Rig rig;
+    rig.Make({20, 10});
+    rig.brain.setDefaultBlend({CameraBlendStyle::Linear, 1.0f});
+    rig.StepFrames(1);
+    rig.runtime.Destroy(rig.cams[0]->gameObject());
+    rig.StepFrames(1);   // A still stands this frame; it is torn down at the frame's end
+    EXPECT_FLOAT_EQ(rig.brain.outputState().finalPosition().x, 0.0f);
+    rig.StepFrames(30);
+    EXPECT_EQ(rig.Live(), "B");
+    EXPECT_EQ(rig.brain.blendingFrom(), nullptr);
+    EXPECT_NEAR(rig.brain.outputState().finalPosition().x, 5.0f, 0.2f);
+    rig.runtime.DestroyImmediate(rig.cams[1]->gameObject());
+    rig.StepFrames(1);   // nothing left to show: the last view stays
+    EXPECT_EQ(rig.Live(), "none");
+    EXPECT_NEAR(rig.brain.outputState().finalPosition().x, 5.0f, 0.2f);
+}
+
 TEST(CameraBrainEvents, ActivationsAndCutsArriveInTheFrameTheLiveCameraChanges) {
     Rig rig;
     rig.Make({10, 5, 1});
