@@ -36,7 +36,7 @@ struct CustomCameraBlend {
     CameraBlendDefinition blend;
 };
 
-// The most specific entry for the pair: exact names, then "any to this one", then "this one to any", then
+// The closest entry for the pair: exact names, then "any to this one", then "this one to any", then
 // any to any, then the default; the first entry wins among equals.
 const CameraBlendDefinition& FindCameraBlend(const std::vector<CustomCameraBlend>& custom,
                                              const CameraBlendDefinition& fallback, std::string_view from,

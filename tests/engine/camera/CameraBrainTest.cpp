@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](auto& c) { c[0]->gameObject().SetActive(false); }, 30, "B", EaseInOut(0.25f)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CameraBlendLookup, PicksTheMostSpecificEntryByName) {
+TEST(CameraBlendLookup, PicksTheClosestEntryByName) {
     const CameraBlendDefinition fallback(CameraBlendStyle::EaseInOut, 2.0f);
     const std::string any(kAnyCamera);
     const std::vector<CustomCameraBlend> list = {
