@@ -100,7 +100,7 @@ TEST_F(AnimatorFixture, AnUnconsumedTriggerStaysArmedUntilAStateCanUseItOrItIsRe
     EXPECT_EQ(State(), "Idle");
 }
 
-TEST_F(AnimatorFixture, AnyStateTransitionsWinAndRespectTransitionToSelf) {
+TEST_F(AnimatorFixture, AnyStateTransitionsWinAndHonourTransitionToSelf) {
     animator.SetFloat("Speed", 1.0f);
     animator.Advance(0.01f);
     animator.SetTrigger("KO");
