@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -50,6 +51,16 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
         ExecuteEvents::Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
+void EventSystem::RegisterSelectable(Selectable& selectable) {
+    for (const auto& s : m_selectables)
+        if (s.get() == &selectable) return;
+    m_selectables.emplace_back(selectable);
+}
+
+void EventSystem::UnregisterSelectable(Selectable& selectable) {
+    std::erase_if(m_selectables, [&](const Ref<Selectable>& s) { return !s || s.get() == &selectable; });
+}
+
 void EventSystem::Update(Runtime& runtime) {
     const double now = runtime.time().unscaledTime;
     // Events fed by handlers while this runs wait for the next frame.
@@ -68,6 +79,12 @@ void EventSystem::Update(Runtime& runtime) {
         EnterExit(p.data, RaycastTop(p.data.position));
         if (p.down) Drag(p);
     }
+
+    // Canvas groups and interactable flags may have changed anywhere in the frame.
+    std::erase_if(m_selectables, [](const Ref<Selectable>& s) { return !s; });
+    const std::vector<Ref<Selectable>> selectables = m_selectables;
+    for (const auto& s : selectables)
+        if (Selectable* sel = s.get()) sel->UpdateVisualState();
 }
 
 void EventSystem::Route(const Queued& q, double now) {

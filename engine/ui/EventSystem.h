@@ -26,6 +26,7 @@
 namespace engine {
 
 class Graphic;
+class Selectable;
 
 struct RaycastResult {
     // Valid while the frame goes on; do not keep these.
@@ -68,6 +69,10 @@ public:
     std::vector<RaycastResult> RaycastAll(const Vector2& screenPosition) const;
     GameObject* RaycastTop(const Vector2& screenPosition) const;
 
+    // Selectables add themselves when enabled, so their state is refreshed every frame.
+    void RegisterSelectable(Selectable& selectable);
+    void UnregisterSelectable(Selectable& selectable);
+
     void Update(Runtime& runtime) override;
 
 private:
@@ -102,6 +107,7 @@ private:
     std::vector<Queued> m_queue;
     std::map<int, Pointer> m_pointers;
     std::map<int, ClickMemory> m_clicks;
+    std::vector<Ref<Selectable>> m_selectables;
     Ref<GameObject> m_selected;
     int m_pixelDragThreshold = 5;
 };
