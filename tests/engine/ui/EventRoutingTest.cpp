@@ -92,7 +92,8 @@ TEST_P(CanvasGroupTable, GroupDecidesWhoCatchesAndWhoClicks) {
     EXPECT_EQ(clicks, c.buttonClicks ? 1 : 0);
     EXPECT_FLOAT_EQ(engine::CanvasGroup::EffectiveAlpha(image.gameObject()), c.ignoreParentGroups ? 1.0f : c.alpha);
     // A locked button shows its disabled tint.
-    EXPECT_EQ(button.currentSelectionState() == engine::Selectable::SelectionState::Disabled, !c.buttonClicks);
+    EXPECT_EQ(button.currentSelectionState() == engine::Selectable::SelectionState::Disabled,
+              !c.interactable && !c.ignoreParentGroups);
 }
 
 INSTANTIATE_TEST_SUITE_P(
