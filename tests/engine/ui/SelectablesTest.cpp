@@ -90,6 +90,27 @@ TEST(Button, ReleasedElsewhereDoesNotClickAndRepeatedTapsCount) {
     EXPECT_EQ(f.events().GetPointerEventData(0)->clickCount, 1);
 }
 
+TEST(Button, HoverAndPressTintTheTargetGraphic) {
+    uitest::UiFixture f;
+    auto& canvas = f.MakeCanvas("Canvas");
+    auto& button = MakeWidget<engine::Button>(f, canvas, "Button");
+    auto* image = button.GetComponent<engine::Image>();
+    ASSERT_EQ(button.targetGraphic(), image);   // taken from the same object by default
+    const engine::ColorBlock& colors = button.colors();
+
+    f.Move(uitest::UiFixture::Center(), 9);   // a mouse hovering, no button down
+    EXPECT_EQ(image->tint(), colors.highlightedColor);
+    f.Move(uitest::UiFixture::Center({0, 300}), 9);
+    EXPECT_EQ(image->tint(), colors.normalColor);
+    f.Press(uitest::UiFixture::Center());
+    EXPECT_EQ(image->tint(), colors.pressedColor);
+    f.Release(uitest::UiFixture::Center());
+    EXPECT_EQ(image->tint(), colors.selectedColor);
+    canvas.gameObject().AddComponent<engine::CanvasGroup>().setInteractable(false);
+    f.StepFrames(1);   // a group locked from anywhere shows on the next frame
+    EXPECT_EQ(image->tint(), colors.disabledColor);
+}
+
 struct SliderCase {
     const char* name;
     float min, max;
