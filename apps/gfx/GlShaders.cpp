@@ -10,7 +10,7 @@ namespace gfx {
 
 namespace {
 
-// Mesh shaders are specialised per draw state (MODE, INVINCIBLE, SHADOWS are #defined in front of them):
+// Mesh shaders come in one variant per draw state (MODE, INVINCIBLE, SHADOWS are #defined in front of them):
 // a software rasteriser runs both sides of every branch, so each variant carries only its own work.
 // Light is computed per vertex; fog, the water's colour boundary and the blob shadows per pixel.
 const char* kMeshVertex = R"(

@@ -14,7 +14,7 @@ constexpr int kMaxShadows = 4;
 // Fragment modes of the mesh program.
 enum class MeshMode : int { Lit = 0, Unlit = 1, Water = 2 };
 
-// One specialisation of the mesh program: its fragment mode, whether the invincible shimmer is on, how many
+// One variant of the mesh program: its fragment mode, whether the invincible shimmer is on, how many
 // blob shadows it receives (0 .. kMaxShadows) and whether fog is on.
 struct MeshVariant {
     MeshMode mode = MeshMode::Lit;
