@@ -1,0 +1,199 @@
+// tolvane: the desktop front end. Opens the portrait window, wires SDL input and audio to the engine, runs
+// one runtime frame per displayed frame capped at the target rate, and draws the render data with GLES3.
+#include <SDL.h>
+
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "apps/desktop/DesktopOptions.h"
+#include "apps/desktop/FrameStats.h"
+#include "apps/desktop/LevelView.h"
+#include "apps/desktop/SdlAudio.h"
+#include "apps/desktop/SdlInput.h"
+#include "apps/desktop/SdlSession.h"
+#include "apps/gfx/GlesRenderer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SynthClips.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/render/RenderWorld.h"
+#include "game/levels/LevelCatalogueLoader.h"
+
+#ifndef TOLVANE_CONTENT_DIR
+#define TOLVANE_CONTENT_DIR "content"
+#endif
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace Tolvane::Desktop;
+
+constexpr int kTargetFrameRate = 60;
+
+int Run(const DesktopOptions& options) {
+    std::string error;
+    const std::filesystem::path dataDir = engine::ResolveDataDirectory(options.dataDir, &error);
+    if (dataDir.empty()) {
+        std::cerr << "tolvane: no data directory: " << error << "\n";
+        return 1;
+    }
+    const std::filesystem::path content = TOLVANE_CONTENT_DIR;
+    const Tolvane::LevelCatalogueLoad load = Tolvane::LoadLevelCatalogue(content / "data");
+    if (!load.ok()) {
+        std::cerr << "tolvane: the level catalogue in " << (content / "data").string() << " is broken:\n";
+        for (const std::string& message : load.errors) std::cerr << "  " << message << "\n";
+        return 1;
+    }
+
+    SdlSession session("Tolvane", options.width, options.height);
+    if (!session.ok()) {
+        std::cerr << "tolvane: " << session.error() << "\n";
+        return 1;
+    }
+    std::unique_ptr<gfx::GlesRenderer> renderer = gfx::GlesRenderer::Create(TOLVANE_DEFAULT_FONT, error);
+    if (!renderer) {
+        std::cerr << "tolvane: the renderer cannot start: " << error << "\n";
+        return 1;
+    }
+
+    engine::Debug::Log(std::string("tolvane - ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
+                       reinterpret_cast<const char*>(glGetString(GL_VERSION)) + (session.vsync() ? ", vsync" : ", no vsync"));
+
+    engine::PlatformOptions platformOptions;
+    platformOptions.dataDirectory = dataDir;
+    platformOptions.contentDirectory = content;
+    platformOptions.utcNow = options.now;
+    platformOptions.remoteOverrides = options.remote;
+    std::unique_ptr<engine::PlatformServices> platform = engine::MakeFakePlatform(platformOptions);
+    platform->display.targetFrameRate = kTargetFrameRate;
+    platform->display.vSyncCount = 1;
+    for (const char* channel : {"Master", "Music", "Sfx"}) platform->audioMixer.Expose(channel, 0.0f);
+    platform->audioMixer.SetFloat("Music", -6.0f);
+
+    engine::Runtime runtime;
+    runtime.SetPlatform(platform.get());
+    engine::Random::InitState(options.seed);
+    auto& input = runtime.GetOrAddSystem<engine::InputSystem>();
+    engine::RenderWorld& world = engine::RenderWorld::Of(runtime);
+    int pixelWidth = 0, pixelHeight = 0;
+    session.DrawableSize(pixelWidth, pixelHeight);
+    world.SetScreenSize(pixelWidth, pixelHeight);
+
+    // The audio device goes before the runtime that owns the system it plays.
+    SdlAudio audio(runtime.GetOrAddSystem<engine::AudioSystem>());
+    if (!audio.open()) engine::Debug::LogWarning("tolvane - no audio device, running silent: " + audio.error());
+
+    const LevelViewSounds sounds{engine::SynthClips::Click(), engine::SynthClips::Pickup(), engine::SynthClips::Hit(),
+                                 engine::SynthClips::MusicLoop()};
+    try {
+        const float length = BuildLevelView(runtime, *load.catalogue, options.viewLevel, sounds);
+        engine::Debug::Log("tolvane - level " + std::to_string(options.viewLevel) + ": road of " +
+                           std::to_string(static_cast<int>(length)) + " units");
+    } catch (const std::exception& e) {
+        std::cerr << "tolvane: level " << options.viewLevel << " cannot be built: " << e.what() << "\n";
+        return 1;
+    }
+
+    std::vector<bool> taken(options.screenshots.size(), false);
+    FrameStats stats;
+    const auto frameBudget = std::chrono::duration<double>(1.0 / kTargetFrameRate);
+    const auto started = Clock::now();
+    auto last = started;
+    auto deadline = started;
+    bool paused = false, running = true;
+    int result = 0;
+    while (running) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) running = false;
+            if (event.type == SDL_WINDOWEVENT) {
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        if (!paused) {
+                            paused = true;
+                            input.ReleaseAll();
+                            runtime.SetApplicationFocused(false);
+                            runtime.SetApplicationPaused(true);
+                        }
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        if (paused) {
+                            paused = false;
+                            runtime.SetApplicationPaused(false);
+                            runtime.SetApplicationFocused(true);
+                            last = Clock::now();  // the time away is not game time
+                        }
+                        break;
+                    default: break;
+                }
+            }
+            FeedInput(event, session.window(), input);
+        }
+        if (!running) break;
+        if (paused) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            deadline = Clock::now();
+            continue;
+        }
+
+        const auto frameStart = Clock::now();
+        runtime.Frame(std::chrono::duration<double>(frameStart - last).count());
+        last = frameStart;
+        if (runtime.quitRequested()) running = false;
+
+        session.DrawableSize(pixelWidth, pixelHeight);
+        world.SetScreenSize(pixelWidth, pixelHeight);
+        const auto drawStart = Clock::now();
+        renderer->Render(world, pixelWidth, pixelHeight, static_cast<float>(runtime.time().time));
+        glFinish();  // the draw time includes the GPU's (or the software rasteriser's) work
+        stats.AddDraw(std::chrono::duration<double>(Clock::now() - drawStart).count(), runtime.frameCount() == 1);
+
+        for (size_t i = 0; i < options.screenshots.size(); ++i) {
+            if (taken[i] || runtime.time().time < options.screenshots[i].seconds) continue;
+            taken[i] = true;
+            if (renderer->SaveScreenshot(options.screenshots[i].file, pixelWidth, pixelHeight, error))
+                engine::Debug::Log("tolvane - screenshot " + options.screenshots[i].file.string());
+            else {
+                std::cerr << "tolvane: " << error << "\n";
+                result = 1;
+            }
+        }
+        SDL_GL_SwapWindow(session.window());
+        if (options.quitAfter && runtime.time().time >= *options.quitAfter) running = false;
+
+        // Cap at the target rate when vertical sync does not (no display, or a faster one). Deadlines advance
+        // by whole frames, so a late wake-up is made up by the next frame instead of lowering the rate.
+        deadline += std::chrono::duration_cast<Clock::duration>(frameBudget);
+        const auto now = Clock::now();
+        if (now > deadline + std::chrono::duration_cast<Clock::duration>(frameBudget)) deadline = now;
+        else std::this_thread::sleep_until(deadline);
+    }
+    stats.SetWallTime(std::chrono::duration<double>(Clock::now() - started).count());
+    engine::Debug::Log("tolvane - last frame: " + std::to_string(renderer->stats().drawCalls) + " draw calls, " +
+                       std::to_string(renderer->stats().culled) + " culled");
+    engine::Debug::Log(stats.Summary());
+    runtime.Shutdown();
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ParseResult parsed = ParseDesktopOptions(args);
+    if (!parsed.options) {
+        std::cerr << "tolvane: " << parsed.error << "\n" << DesktopUsage();
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::cout << DesktopUsage();
+        return 0;
+    }
+    return Run(*parsed.options);
+}
