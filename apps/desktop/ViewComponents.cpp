@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderWorld.h"

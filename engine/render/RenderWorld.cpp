@@ -2,6 +2,7 @@
 #include "engine/render/RenderWorld.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 
@@ -39,10 +40,10 @@ std::vector<Camera*> RenderWorld::cameras() const {
     return out;
 }
 
-void RenderWorld::SetScreenSize(int width, int height) {
-    m_screenWidth = std::max(width, 1);
-    m_screenHeight = std::max(height, 1);
-}
+// The display size is the engine's one class-level Screen, which canvases read too.
+void RenderWorld::SetScreenSize(int width, int height) { Screen::SetSize(std::max(width, 1), std::max(height, 1)); }
+int RenderWorld::screenWidth() const { return Screen::width(); }
+int RenderWorld::screenHeight() const { return Screen::height(); }
 
 void RenderWorld::ObjectTearingDown(GameObject& object) {
     DropOwnedBy(m_renderers, object);
@@ -77,13 +78,5 @@ void RenderSettings::setAmbientLight(const Color& c) { Current().settings().ambi
 std::shared_ptr<Material> RenderSettings::skybox() { return Current().settings().skybox; }
 void RenderSettings::setSkybox(std::shared_ptr<Material> material) { Current().settings().skybox = std::move(material); }
 
-int Screen::width() {
-    Runtime* runtime = Runtime::TryCurrent();
-    return runtime ? RenderWorld::Of(*runtime).screenWidth() : 540;
-}
-int Screen::height() {
-    Runtime* runtime = Runtime::TryCurrent();
-    return runtime ? RenderWorld::Of(*runtime).screenHeight() : 960;
-}
 
 }  // namespace engine

@@ -92,8 +92,8 @@ public:
 
     // The window's drawable size in pixels, set by the front end (540 x 960 until then).
     void SetScreenSize(int width, int height);
-    int screenWidth() const { return m_screenWidth; }
-    int screenHeight() const { return m_screenHeight; }
+    int screenWidth() const;
+    int screenHeight() const;
 
     void BeginFrame(Runtime&) override { m_billboards.clear(); }
     void ObjectTearingDown(GameObject& object) override;
@@ -131,8 +131,6 @@ private:
     std::vector<Billboard> m_billboards;
     MaterialProperties m_globals;
     RenderSettingsData m_settings;
-    int m_screenWidth = 540;
-    int m_screenHeight = 960;
 };
 
 // Class-level views of the current runtime's render world, named as gameplay code knows them.
@@ -160,12 +158,6 @@ public:
     static void setAmbientLight(const Color& c);
     static std::shared_ptr<Material> skybox();
     static void setSkybox(std::shared_ptr<Material> material);
-};
-
-class Screen {
-public:
-    static int width();
-    static int height();
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The draw list: active, enabled renderers with a mesh only, one item per material, with their world
 // matrices; renderers leave it when disabled, deactivated or destroyed.
 #include "engine/render/RenderWorld.h"
+#include "engine/core/Screen.h"
 
 #include <gtest/gtest.h>
 

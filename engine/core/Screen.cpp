@@ -1,5 +1,5 @@
 // Screen size state set by the front end.
-#include "engine/ui/Screen.h"
+#include "engine/core/Screen.h"
 
 #include <string>
 
