@@ -48,6 +48,7 @@ void Mesh::setVertices(std::vector<Vector3> vertices) {
     }
     const size_t count = vertices.size();
     m_vertices = std::move(vertices);
+    ++m_revision;
     if (!m_normals.empty()) m_normals.resize(count, Vector3(0.0f));
     if (!m_uv.empty()) m_uv.resize(count, Vector2(0.0f));
     if (!m_colors.empty()) m_colors.resize(count, Color());
@@ -57,21 +58,25 @@ void Mesh::setVertices(std::vector<Vector3> vertices) {
 void Mesh::setNormals(std::vector<Vector3> normals) {
     RequirePerVertex(normals.size(), "normals");
     m_normals = std::move(normals);
+    ++m_revision;
 }
 
 void Mesh::setUv(std::vector<Vector2> uv) {
     RequirePerVertex(uv.size(), "texture coordinates");
     m_uv = std::move(uv);
+    ++m_revision;
 }
 
 void Mesh::setColors(std::vector<Color> colors) {
     RequirePerVertex(colors.size(), "colours");
     m_colors = std::move(colors);
+    ++m_revision;
 }
 
 void Mesh::setTangents(std::vector<Vector4> tangents) {
     RequirePerVertex(tangents.size(), "tangents");
     m_tangents = std::move(tangents);
+    ++m_revision;
 }
 
 void Mesh::setTriangles(std::vector<int> triangles) {
@@ -91,6 +96,7 @@ void Mesh::setTriangles(std::vector<int> triangles) {
         }
     }
     m_triangles = std::move(triangles);
+    ++m_revision;
 }
 
 void Mesh::Clear() {
@@ -101,6 +107,7 @@ void Mesh::Clear() {
     m_tangents.clear();
     m_triangles.clear();
     m_bounds = Bounds{};
+    ++m_revision;
 }
 
 void Mesh::RecalculateNormals() {
@@ -115,11 +122,13 @@ void Mesh::RecalculateNormals() {
     }
     for (Vector3& n : normals) n = NormalizedOrZero(n);
     m_normals = std::move(normals);
+    ++m_revision;
 }
 
 void Mesh::RecalculateBounds() {
     if (m_vertices.empty()) {
         m_bounds = Bounds{};
+    ++m_revision;
         return;
     }
     Vector3 lo = m_vertices.front();
@@ -166,6 +175,7 @@ void Mesh::RecalculateTangents() {
         tangents[i] = Vector4(t, w);
     }
     m_tangents = std::move(tangents);
+    ++m_revision;
 }
 
 }  // namespace engine

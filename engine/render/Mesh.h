@@ -2,6 +2,7 @@
 // Procedural generators (road, tube, walls, slopes) fill it; renderers and materials are added around it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
     void setTriangles(std::vector<int> triangles);
 
     const Bounds& bounds() const { return m_bounds; }
+    // Counts the changes to the vertex data and indices, so that a renderer can tell when to upload again.
+    uint64_t revision() const { return m_revision; }
     void setBounds(const Bounds& bounds) { m_bounds = bounds; }
 
     // Drops every vertex, index and attribute and zeroes the bounds; the name stays.
@@ -83,6 +86,7 @@ private:
     std::vector<Vector4> m_tangents;
     std::vector<int> m_triangles;
     Bounds m_bounds;
+    uint64_t m_revision = 0;
 };
 
 }  // namespace engine

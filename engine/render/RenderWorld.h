@@ -1,0 +1,171 @@
+// The render data of one runtime: the renderers, cameras, lights, shadow projectors and labels that are
+// enabled on active objects, the global shader parameters, the render settings (fog, sky, ambient), the
+// screen size and this frame's billboards. Any renderer (the desktop's GLES3 one, a test) reads it after
+// Runtime::Frame; nothing here knows a graphics API.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/RuntimeSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneLights.h"
+#include "engine/render/TextLabels.h"
+
+namespace engine {
+
+class Runtime;
+
+// One draw: a mesh with one material. Pointers stay valid until the next frame of the runtime.
+struct DrawItem {
+    const Renderer* renderer = nullptr;
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    const MaterialPropertyBlock* block = nullptr;  // null when the renderer has no overrides
+    Matrix4x4 localToWorld{1.0f};
+    Color tint = Color::White();
+    bool castShadows = true;
+    bool receiveShadows = true;
+    bool doubleSided = false;
+};
+
+// A camera-facing square of this frame (particles, sparks), size its side in world units.
+struct Billboard {
+    Vector3 position{0.0f};
+    float size = 0.1f;
+    Color color = Color::White();
+};
+
+struct RenderSettingsData {
+    bool fog = false;
+    Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
+    float fogStartDistance = 0.0f;
+    float fogEndDistance = 300.0f;
+    Color ambientLight{0.21f, 0.23f, 0.26f, 1.0f};
+    // Shader "Skybox/Gradient": "_SkyColor1" top, "_SkyColor2" horizon. Null: cameras clear to their colour.
+    std::shared_ptr<Material> skybox;
+};
+
+class RenderWorld : public RuntimeSystem {
+public:
+    RenderWorld();
+
+    // The runtime's render world, added on first use.
+    static RenderWorld& Of(Runtime& runtime);
+
+    void Register(Renderer& r) { Add(m_renderers, r); }
+    void Unregister(Renderer& r) { Remove(m_renderers, r); }
+    void Register(Camera& c) { Add(m_cameras, c); }
+    void Unregister(Camera& c) { Remove(m_cameras, c); }
+    void Register(Light& l) { Add(m_lights, l); }
+    void Unregister(Light& l) { Remove(m_lights, l); }
+    void Register(BlobShadowProjector& p) { Add(m_projectors, p); }
+    void Unregister(BlobShadowProjector& p) { Remove(m_projectors, p); }
+    void Register(TextLabel3D& t) { Add(m_labels, t); }
+    void Unregister(TextLabel3D& t) { Remove(m_labels, t); }
+    void Register(ScreenLabel& t) { Add(m_screenLabels, t); }
+    void Unregister(ScreenLabel& t) { Remove(m_screenLabels, t); }
+
+    // Fills out (cleared first) with one item per material of every registered renderer that has a mesh,
+    // in registration order.
+    void CollectDrawList(std::vector<DrawItem>& out) const;
+    // Enabled cameras, lowest depth first (registration order among equals).
+    std::vector<Camera*> cameras() const;
+    std::vector<Light*> lights() const { return Live(m_lights); }
+    std::vector<BlobShadowProjector*> projectors() const { return Live(m_projectors); }
+    std::vector<TextLabel3D*> labels() const { return Live(m_labels); }
+    std::vector<ScreenLabel*> screenLabels() const { return Live(m_screenLabels); }
+
+    // This frame's billboards: cleared at the start of every frame, filled by effects during it.
+    void SubmitBillboard(const Billboard& b) { m_billboards.push_back(b); }
+    const std::vector<Billboard>& billboards() const { return m_billboards; }
+
+    MaterialProperties& globals() { return m_globals; }
+    const MaterialProperties& globals() const { return m_globals; }
+    RenderSettingsData& settings() { return m_settings; }
+    const RenderSettingsData& settings() const { return m_settings; }
+
+    // The window's drawable size in pixels, set by the front end (540 x 960 until then).
+    void SetScreenSize(int width, int height);
+    int screenWidth() const { return m_screenWidth; }
+    int screenHeight() const { return m_screenHeight; }
+
+    void BeginFrame(Runtime&) override { m_billboards.clear(); }
+    void ObjectTearingDown(GameObject& object) override;
+
+private:
+    template <typename T>
+    static void Add(std::vector<Ref<T>>& list, T& item) {
+        for (const auto& r : list)
+            if (r.get() == &item) return;
+        list.emplace_back(&item);
+    }
+    template <typename T>
+    static void Remove(std::vector<Ref<T>>& list, T& item) {
+        std::erase_if(list, [&](const Ref<T>& r) { return !r || r.get() == &item; });
+    }
+    template <typename T>
+    static std::vector<T*> Live(const std::vector<Ref<T>>& list) {
+        std::vector<T*> out;
+        out.reserve(list.size());
+        for (const auto& r : list)
+            if (T* t = r.get()) out.push_back(t);
+        return out;
+    }
+    template <typename T>
+    static void DropOwnedBy(std::vector<Ref<T>>& list, const GameObject& object) {
+        std::erase_if(list, [&](const Ref<T>& r) { return !r || &r->gameObject() == &object; });
+    }
+
+    std::vector<Ref<Renderer>> m_renderers;
+    std::vector<Ref<Camera>> m_cameras;
+    std::vector<Ref<Light>> m_lights;
+    std::vector<Ref<BlobShadowProjector>> m_projectors;
+    std::vector<Ref<TextLabel3D>> m_labels;
+    std::vector<Ref<ScreenLabel>> m_screenLabels;
+    std::vector<Billboard> m_billboards;
+    MaterialProperties m_globals;
+    RenderSettingsData m_settings;
+    int m_screenWidth = 540;
+    int m_screenHeight = 960;
+};
+
+// Class-level views of the current runtime's render world, named as gameplay code knows them.
+class Shader {
+public:
+    static void SetGlobalColor(std::string_view name, const Color& value);
+    static void SetGlobalFloat(std::string_view name, float value);
+    static void SetGlobalVector(std::string_view name, const Vector4& value);
+    static Color GetGlobalColor(std::string_view name);
+    static float GetGlobalFloat(std::string_view name);
+    static Vector4 GetGlobalVector(std::string_view name);
+};
+
+class RenderSettings {
+public:
+    static bool fog();
+    static void setFog(bool on);
+    static Color fogColor();
+    static void setFogColor(const Color& c);
+    static float fogStartDistance();
+    static void setFogStartDistance(float d);
+    static float fogEndDistance();
+    static void setFogEndDistance(float d);
+    static Color ambientLight();
+    static void setAmbientLight(const Color& c);
+    static std::shared_ptr<Material> skybox();
+    static void setSkybox(std::shared_ptr<Material> material);
+};
+
+class Screen {
+public:
+    static int width();
+    static int height();
+};
+
+}  // namespace engine

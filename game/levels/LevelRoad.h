@@ -1,0 +1,67 @@
+// Building a level's road from its description: the road sections appended to the spline one per spacer
+// and pattern (GenerateNextSpline), and the road furniture that follows the road's curve (lane walls,
+// border walls, slopes, spike fields) with every other element at its road distance. The obstacle manager
+// builds on these; the desktop's level view draws their result.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/levels/LevelCatalogue.h"
+#include "game/levels/LevelInfo.h"
+#include "game/track/BezierSpline.h"
+#include "game/track/Slope.h"
+#include "game/track/SpikeField.h"
+#include "game/track/Wall.h"
+
+namespace Tolvane {
+
+// Appends one road section of length lenght to the spline's end, shaped by shape and angle (degrees):
+// straight; a ramp climbing or dropping lenght × sin(angle); a turn by angle (right: from +z towards +x);
+// or a turn by angle that climbs or drops lenght × sin 15°. The bank angle stays the last joint's.
+void GenerateNextSpline(BezierSpline& spline, float lenght, LevelInfo::RoadShape shape, float angle);
+
+// The configuration values the expected character height is estimated from (their defaults).
+struct LevelRoadSettings {
+    float baseLife = 1000.0f;
+    float baseUnitValue = 60.0f;
+    float wallHitHealthLostRatio = 0.4f;
+    float healthToScaleRatio = 0.001f;
+};
+
+// An element other than road furniture, at its absolute road distance, with the character height expected
+// there (which decides whether a gem is placed and how high a brick wall stands).
+struct PlacedElement {
+    LevelDesign::Element element;
+    float dist = 0.0f;
+    float playerHeight = 0.0f;
+    std::string pattern;
+};
+
+// One stretch of the road: a spacer or a pattern, from its start distance to its end.
+struct RoadSection {
+    std::string pattern;
+    float startDist = 0.0f;
+    float endDist = 0.0f;
+    bool spacer = false;
+};
+
+struct LevelRoad {
+    std::vector<std::unique_ptr<Wall>> walls;         // lane walls, in road order
+    std::vector<std::unique_ptr<Wall>> borderWalls;   // decorative side walls
+    std::vector<std::unique_ptr<Slope>> slopes;
+    std::vector<std::unique_ptr<SpikeField>> spikeFields;
+    std::vector<PlacedElement> objects;               // units, gates, block lines, gems, stars, traps, brick walls
+    std::vector<RoadSection> sections;
+    float healthEstimate = 0.0f;                      // the expected health at the road's end
+};
+
+// Lays the start area, the start pattern, a spacer and the pattern for every pattern of info, and the final
+// spacer, onto a spline that holds the 20-unit start straight (a Reset(20) spline), and places every
+// pattern's elements. std::out_of_range when the start pattern has no colour gate at index 2 or the level
+// has fewer road shapes or angles than patterns; nothing is appended then.
+LevelRoad BuildLevelRoad(BezierSpline& spline, const LevelCatalogue& catalogue, const LevelInfo& info,
+                         const LevelRoadSettings& settings = {});
+
+}  // namespace Tolvane
