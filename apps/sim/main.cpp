@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apps/sim/LevelCommand.h"
+#include "apps/sim/RunCommand.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -11,6 +12,5 @@ int main(int argc, char** argv) {
         args.erase(args.begin());
         return Tolvane::Sim::RunLevelCommand(args, std::cout, std::cerr);
     }
-    std::cerr << "usage: tolvane-sim level --index N [--progression P] [--seed S] [--force] [--boss] [--content DIR]\n";
-    return 2;
+    return Tolvane::RunAppCommand(args, std::cout, std::cerr);
 }
