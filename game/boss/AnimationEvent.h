@@ -1,0 +1,27 @@
+// The animation-event relay on the boss's animated model: its clips' events reach the arena's
+// OnBossHit(hit index) and OnFinisherContactPlayer() through it.
+#pragma once
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/levels/EditorValues.h"
+
+namespace Tolvane {
+
+class BossZone;
+
+// Left to the implementer: the clip wiring (attack clips call OnBossHit with a hit-effect index at impact,
+// the finisher clip calls OnFinisherContactPlayer).
+class AnimationEvent : public engine::Component, public engine::AnimationEventReceiver {
+public:
+    // "OnBossHit" (intParameter) and "OnFinisherContactPlayer".
+    bool OnAnimationEvent(const engine::AnimationEvent& animationEvent) override;
+
+private:
+    friend struct EditorValues<AnimationEvent>;
+
+    engine::Ref<BossZone> m_bossZone;
+};
+
+}  // namespace Tolvane

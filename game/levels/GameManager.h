@@ -1,0 +1,62 @@
+// The main scene's level driver: loads a level (destroying the previous one), starts the run, and records
+// a win or a loss. One per main scene; the home screen, the cheat panel, the arena and the character call it.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Template.h"
+#include "game/levels/EditorValues.h"
+#include "game/levels/LevelSelector.h"
+
+namespace Tolvane {
+
+class Level;
+class LightsPlayerFollow;
+
+// StartGame, LevelWon and LevelFailed require a loaded level.
+class GameManager : public engine::Singleton<GameManager> {
+public:
+    static inline engine::Event<> onLevelLoaded;     // the template is instantiated and its LevelInfo set
+    static inline engine::Event<bool> OnLevelEnd;    // true on a win; first thing in LevelWon / LevelFailed
+
+    engine::TemplateRef particleWinTemplate;   // spawned under the main camera on a win
+
+    // The `level` property: the instance's current level, or none.
+    static Level* level();
+    // The boss's highscoreTaken, through the level's arena.
+    bool newHighscore() const;
+
+    // Loading sequence with force false (the home screen, with the saved level).
+    void LoadLevel(int levelIndex);
+    // Loading sequence with force true (the cheat panel).
+    void LoadSpecificLevel(int levelIndex, bool boss);
+    // Loading sequence for the saved level.
+    void OnModelSwap();
+    // Destroys the current level's object, if any.
+    void RemoveCurrentLevel();
+    // Level::StartGame, the light starts following, progression event "Start".
+    void StartGame();
+    // OnLevelEnd(true), "Complete", level (and levelProgression for hand-made levels) advanced, success
+    // haptic, win particles, generated level forgotten.
+    void LevelWon();
+    // OnLevelEnd(false), "Fail", failure haptic; nothing saved, the generated level kept.
+    void LevelFailed();
+
+private:
+    friend struct EditorValues<GameManager>;
+
+    // Remove, one frame, instantiate GameAssets.baseLevel, choose its LevelInfo, onLevelLoaded.
+    engine::Coroutine LoadLevelSequence(int levelIndex, bool force, bool boss);
+    // The analytics progression event: status, saved level as text, "" and −1.
+    void SendProgression(const char* status) const;
+
+    engine::Ref<LightsPlayerFollow> m_directionalLight;
+    engine::Ref<Level> m_currentLevel;
+    // Holds the stored generated level (`m_randomLevelInfo`, randomLevelInfo()) and makes the choice.
+    LevelSelector m_randomLevelInfo;
+};
+
+}  // namespace Tolvane
