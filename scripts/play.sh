@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds the release preset and starts the most complete front end: for now the headless runner,
-# which plays the application for ten seconds of game time against a data folder under build/.
+# Builds the release preset and starts the desktop game (extra arguments go to it, e.g. --view-level 5).
+# Without a display it says so and plays the headless runner instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target tolvane-sim
-data_dir="${TOLVANE_DATA_DIR:-build/play-data}"
-mkdir -p "$data_dir"
-if [ $# -eq 0 ]; then
-  set -- --data-dir "$data_dir" --frames 600
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  cmake --build --preset release --target tolvane
+  exec build/release/apps/desktop/tolvane "$@"
 fi
-exec build/release/apps/sim/tolvane-sim "$@"
+echo "No display found: running the headless runner instead (data in build/play-data)." >&2
+cmake --build --preset release --target tolvane-sim
+mkdir -p build/play-data
+exec build/release/apps/sim/tolvane-sim --data-dir build/play-data --frames 600
