@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "TweenFixture.h"
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
@@ -206,13 +207,16 @@ struct KeyedCurve {
 };
 
 TEST_F(TweenLife, CustomCurvesAreReadAcrossTheirKeyRange) {
-    float a = 0.0f, b = 0.0f;
+    float a = 0.0f, b = 0.0f, c = 0.0f;
     // Read at u × last key time: at u = 0.5 the curve is asked for t = 1, not 0.5.
     LinearTo(a, 1.0f, 1.0f).SetEase(EaseCurve{[](float t) { return t * t / 4.0f; }, 2.0f});
     LinearTo(b, 1.0f, 1.0f).SetEase(KeyedCurve{});
+    // The engine's own keyframed curve: an ease-in-out over two seconds is at its middle value at t = 1.
+    LinearTo(c, 1.0f, 1.0f).SetEase(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 2.0f, 1.0f));
     Quarter(2);
     EXPECT_FLOAT_EQ(a, 0.25f);
     EXPECT_FLOAT_EQ(b, 0.25f);
+    EXPECT_NEAR(c, 0.5f, 1e-5f);
     Quarter(2);
     EXPECT_FLOAT_EQ(a, 1.0f);
 }
