@@ -2,27 +2,18 @@
 // mesh is rebuilt once after the level's first frame, and again whenever the road grows).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchCatalogue.h"
+
 #include <cstdio>
 #include <filesystem>
 
 #include "engine/core/Random.h"
-#include "game/levels/LevelCatalogueLoader.h"
 #include "game/levels/LevelGenerator.h"
 #include "game/levels/LevelRoad.h"
 #include "game/track/BezierSpline.h"
 #include "game/track/RoadMesh.h"
 
 namespace {
-
-const Tolvane::LevelCatalogue* Catalogue() {
-    static const Tolvane::LevelCatalogueLoad load =
-        Tolvane::LoadLevelCatalogue(std::filesystem::path(TOLVANE_CONTENT_DIR) / "data");
-    if (!load.ok()) {
-        for (const auto& e : load.errors) std::fprintf(stderr, "%s\n", e.c_str());
-        return nullptr;
-    }
-    return &*load.catalogue;
-}
 
 // The first generated level with the most patterns the generator draws (15).
 std::shared_ptr<Tolvane::LevelInfo> FifteenPatternLevel(const Tolvane::LevelCatalogue& catalogue) {
@@ -35,7 +26,7 @@ std::shared_ptr<Tolvane::LevelInfo> FifteenPatternLevel(const Tolvane::LevelCata
 }
 
 void BM_LayGeneratedLevelRoad(benchmark::State& state) {
-    const Tolvane::LevelCatalogue* catalogue = Catalogue();
+    const Tolvane::LevelCatalogue* catalogue = ShippedCatalogue();
     auto level = catalogue ? FifteenPatternLevel(*catalogue) : nullptr;
     if (!level) {
         state.SkipWithError("no 15-pattern level from the shipped catalogue");
@@ -50,7 +41,7 @@ void BM_LayGeneratedLevelRoad(benchmark::State& state) {
 BENCHMARK(BM_LayGeneratedLevelRoad)->Unit(benchmark::kMicrosecond);
 
 void BM_RoadMeshRebuildOfAGeneratedLevel(benchmark::State& state) {
-    const Tolvane::LevelCatalogue* catalogue = Catalogue();
+    const Tolvane::LevelCatalogue* catalogue = ShippedCatalogue();
     auto level = catalogue ? FifteenPatternLevel(*catalogue) : nullptr;
     if (!level) {
         state.SkipWithError("no 15-pattern level from the shipped catalogue");

@@ -2,27 +2,18 @@
 // during the level's loading).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchCatalogue.h"
+
 #include <cstdio>
 #include <filesystem>
 
 #include "engine/core/Random.h"
-#include "game/levels/LevelCatalogueLoader.h"
 #include "game/levels/LevelGenerator.h"
 
 namespace {
 
-const Tolvane::LevelCatalogue* Catalogue() {
-    static const Tolvane::LevelCatalogueLoad load =
-        Tolvane::LoadLevelCatalogue(std::filesystem::path(TOLVANE_CONTENT_DIR) / "data");
-    if (!load.ok()) {
-        for (const auto& e : load.errors) std::fprintf(stderr, "%s\n", e.c_str());
-        return nullptr;
-    }
-    return &*load.catalogue;
-}
-
 void GenerateLevel(benchmark::State& state, bool bonus) {
-    const Tolvane::LevelCatalogue* catalogue = Catalogue();
+    const Tolvane::LevelCatalogue* catalogue = ShippedCatalogue();
     if (catalogue == nullptr) {
         state.SkipWithError("the shipped level catalogue does not load");
         return;

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/async/Coroutine.h"
@@ -143,6 +144,7 @@ private:
     friend class Transform;
 
     GameObject& NewObject(Scene& scene, std::string name, Transform* parent);
+    GameObject& InstantiateCopy(const Template& original, Transform* parent, const std::pair<Vector3, Quaternion>* pose);
     void OnAttached(GameObject& owner, Component& component);
     void Wake(GameObject& object);
     void WakeComponent(Component& component);

@@ -26,22 +26,17 @@ GameObject& Runtime::CreateGameObject(std::string name, Transform* parent) {
 }
 
 GameObject& Runtime::Instantiate(const Template& original, Transform* parent) {
-    Scene& scene = parent ? *parent->gameObject().scene() : *m_activeScene;
-    SuspendWaking();
-    GameObject& go = NewObject(scene, original.name, parent);
-    if (!original.active) {
-        go.m_activeSelf = false;
-        go.m_activeInHierarchy = false;
-    }
-    m_deferredWake.push_back(&go);
-    if (original.build) original.build(go);
-    ResumeWaking();
-    return go;
+    return InstantiateCopy(original, parent, nullptr);
 }
 
 GameObject& Runtime::Instantiate(const Template& original, const Vector3& position, const Quaternion& rotation,
                                  Transform* parent) {
-    // The position is applied before waking so that Awake sees where the copy stands.
+    const std::pair<Vector3, Quaternion> pose{position, rotation};
+    return InstantiateCopy(original, parent, &pose);
+}
+
+GameObject& Runtime::InstantiateCopy(const Template& original, Transform* parent,
+                                     const std::pair<Vector3, Quaternion>* pose) {
     Scene& scene = parent ? *parent->gameObject().scene() : *m_activeScene;
     SuspendWaking();
     GameObject& go = NewObject(scene, original.name, parent);
@@ -51,7 +46,8 @@ GameObject& Runtime::Instantiate(const Template& original, const Vector3& positi
     }
     m_deferredWake.push_back(&go);
     if (original.build) original.build(go);
-    go.transform().SetPositionAndRotation(position, rotation);
+    // The pose is applied before waking so that Awake sees where the copy stands.
+    if (pose) go.transform().SetPositionAndRotation(pose->first, pose->second);
     ResumeWaking();
     return go;
 }
