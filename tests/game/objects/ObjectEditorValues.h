@@ -8,10 +8,12 @@
 #include "game/objects/BonusCollider.h"
 #include "game/objects/ColorChangeArea.h"
 #include "game/objects/ColoredUnit.h"
+#include "game/objects/Gem.h"
 #include "game/objects/MovingColoredUnit.h"
 #include "game/objects/PendulumMovement.h"
 #include "game/objects/RotatingTrapMovement.h"
 #include "game/objects/SawMovement.h"
+#include "game/objects/TrapPhysics.h"
 
 namespace Tolvane {
 
@@ -72,6 +74,20 @@ template <>
 struct EditorValues<RotatingTrapMovement> {
     static auto& body(RotatingTrapMovement& r) { return r.m_body; }
     static auto& yRotation(RotatingTrapMovement& r) { return r.m_yRotation; }
+};
+
+template <>
+struct EditorValues<Gem> {
+    static auto& renderer(Gem& g) { return g.m_renderer; }
+    static auto& collisionPS(Gem& g) { return g.m_collisionPS; }
+    static auto& endPS(Gem& g) { return g.m_endPS; }
+    static auto& isWallGem(Gem& g) { return g.m_isWallGem; }
+};
+
+template <>
+struct EditorValues<TrapPhysics> {
+    static auto& rigidBody(TrapPhysics& t) { return t.m_rigidBody; }
+    static auto& hitFx(TrapPhysics& t) { return t.m_hitFx; }
 };
 
 template <>
