@@ -30,8 +30,7 @@ public:
     // playerHeight > 0), writing the cap into the element it is given; then SetupWall(element.value).
     void Configure(LevelDesign::Element& element, float playerHeight);
     // Builds rows up to `stairs` (A on even, B on odd) or destroys rows from the top down to it.
-    // Left to the implementer: a negative count (a character under two rows tall) has no defined result;
-    // choose one, for example zero rows.
+    // A negative count (the cap for a character under two rows tall) builds no rows at all.
     void SetupWall(int stairs);
 
     float elementHeight() const { return m_elementHeight; }

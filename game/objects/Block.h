@@ -43,6 +43,9 @@ protected:
 private:
     friend struct EditorValues<Block>;
 
+    // Configure with the health-to-scale ratio given.
+    void Layout(float dist, float height, float width, float ratio);
+
     float m_height = 1.0f;   // health units
     float m_width = 0.0f;    // world units across the road
     bool m_canCollide = true;

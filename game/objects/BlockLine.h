@@ -26,7 +26,7 @@ public:
     static inline engine::Event<> onBlockZoneExit;      // "Player" left it
 
     // n = heights.size(), width 6 ÷ n; block i centred at w × i − w × (n × 0.5 − 0.5), standing on the road.
-    // Open: an empty list would divide by zero; decide what it builds (unless validation refuses it).
+    // An empty list builds no block (logged): the line leaves the whole road open.
     void Configure(float dist, const std::vector<float>& heights);
     // The authoring tool's variant: ratio fixed at 0.001, existing blocks reused, surplus destroyed at once.
     void ConfigureFake(float dist, const std::vector<float>& heights);
@@ -42,6 +42,10 @@ protected:
 
 private:
     friend struct EditorValues<BlockLine>;
+
+    // Both Configure forms: lays out one block per height with `ratio`; `reuse` keeps the existing blocks
+    // (and destroys the surplus at once) as the authoring tool wants, otherwise it only adds new ones.
+    void Layout(float dist, const std::vector<float>& heights, float ratio, bool reuse);
 
     engine::TemplateRef m_blockTemplate;   // a template whose root carries a Block
     std::vector<engine::Ref<Block>> m_blocks;   // left to right

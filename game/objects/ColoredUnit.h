@@ -46,6 +46,8 @@ protected:
     // Moves to target + forward × 0.5 + up × 0.5 and squashes over 0.15 s; then destroys the object
     // (a moving unit only deactivates it).
     virtual void Disapear(engine::Transform& target);
+    // The move and squash of Disapear; at the end the object is destroyed, or only deactivated.
+    void ShrinkInto(engine::Transform& target, bool destroyAtEnd);
     void Init(int colorIndex, const std::array<ColorPreset, 3>& palette);
     // `m_renderer`: the renderer of the active model set.
     engine::Renderer* renderer() const;

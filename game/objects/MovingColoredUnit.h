@@ -11,8 +11,9 @@ class Animator;
 
 namespace Tolvane {
 
-// Left to the implementer: no element type places moving units yet, nor fills the obstacle manager's list
-// (GameAssets holds the template); whether and how they are placed, in road order, is open.
+// Moving units have an element type of their own: the obstacle manager places them from
+// GameAssets.movingColoredUnitTemplate and keeps them in its list in road order, which its activation rule
+// walks front to back.
 class MovingColoredUnit : public ColoredUnit {
 public:
     void ConfigureFake(const LevelDesign::Element& element) override;

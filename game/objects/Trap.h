@@ -1,5 +1,6 @@
-// The lethal volume at the root of every trap template: anything entering it raises onCollide, and the
-// character decides (it ignores the trap while invincible or dead).
+// The lethal volume at the root of every trap template: the level character's own contact volume (tag
+// "Player") entering it raises onCollide, and the character decides (it ignores the trap while invincible
+// or dead). Loose debris entering the volume is not the character and raises nothing.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -16,7 +17,7 @@ public:
     static inline engine::Event<> onCollide;
 
 protected:
-    // Any collider, no tag test.
+    // Only a collider tagged "Player" that belongs to the level's character.
     void OnTriggerEnter(engine::Collider& other) override;
 };
 
