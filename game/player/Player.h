@@ -66,6 +66,9 @@ public:
     bool bossReached() const { return m_bossReached; }
     void setBossReached(bool value) { m_bossReached = value; }
     const engine::Ref<engine::Rigidbody>& rigidbody() const { return m_ownRigidbody; }
+    // The character's own trigger-contact volume (tagged "Player" in the template). Lethal volumes check a
+    // "Player" contact against it, so loose debris carrying the tag cannot kill a character it never touched.
+    const engine::Ref<engine::BoxCollider>& contactVolume() const { return m_collider; }
 
     // --- operations called by others -----------------------------------------------------------------
     // Level start, after the road is built: health, speed, damage, standing at distance 20, not playing.
