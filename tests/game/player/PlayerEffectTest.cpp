@@ -108,6 +108,19 @@ TEST(PlayerEffect, ChangeColorBlendsTheBodyWithALightFlashOfTheNewColour) {
     EXPECT_EQ(f.shared->GetColor(PlayerEffect::COLOR), Color::Red());
 }
 
+TEST(PlayerEffect, OverlappingBlendsEndOnTheLaterColour) {
+    EffectFixture f(Color::Red());
+    f.effect.ChangeColor(Color::Blue());
+    f.StepFrames(6);
+    f.effect.ChangeColor(Color::Green());   // starts from the blend's current colour
+    const Color start = f.renderer.materials()[0]->GetColor(PlayerEffect::COLOR);
+    EXPECT_GT(start.b, 0.0f);
+    f.StepSeconds(0.45);   // the first blend has ended, the second still runs
+    EXPECT_NE(f.renderer.materials()[0]->GetColor(PlayerEffect::COLOR), Color::Blue());
+    f.StepSeconds(0.2);
+    EXPECT_EQ(f.renderer.materials()[0]->GetColor(PlayerEffect::COLOR), Color::Green());
+}
+
 TEST(WalkAnimationEventCaller, RelaysTheTwoFootstepsOnly) {
     enginetest::RuntimeFixture f;
     auto& caller = f.runtime.CreateGameObject("Walker").AddComponent<Tolvane::WalkAnimationEventCaller>();
