@@ -24,11 +24,13 @@ class GameObject;
 class ParticleSystem;
 class Renderer;
 class Rigidbody;
+enum class HapticType : int32_t;
 }  // namespace engine
+
+class BezierSpline;   // the level's road (a plain track class, owned with the level)
 
 namespace Tolvane {
 
-class BezierSpline;   // a component once the track layer's wrapper lands
 class Block;
 struct FinisherPreset;
 class PlayerEffect;
@@ -51,7 +53,7 @@ public:
 
     // --- read-only properties ------------------------------------------------------------------------
     float splineDist() const { return m_splineDist; }
-    const engine::Ref<BezierSpline>& splineToFollow() const { return m_splineToFollow; }
+    const BezierSpline* splineToFollow() const { return m_splineToFollow; }
     float posX() const { return m_posX; }
     float posY() const { return m_posY; }
     float speed() const { return m_speed; }                 // base speed, GameConfig.game.baseSpeed at reset
@@ -64,6 +66,9 @@ public:
     bool bossReached() const { return m_bossReached; }
     void setBossReached(bool value) { m_bossReached = value; }
     const engine::Ref<engine::Rigidbody>& rigidbody() const { return m_ownRigidbody; }
+    // The character's own trigger-contact volume (tagged "Player" in the template). Lethal volumes check a
+    // "Player" contact against it, so loose debris carrying the tag cannot kill a character it never touched.
+    const engine::Ref<engine::BoxCollider>& contactVolume() const { return m_collider; }
 
     // --- operations called by others -----------------------------------------------------------------
     // Level start, after the road is built: health, speed, damage, standing at distance 20, not playing.
@@ -150,6 +155,15 @@ private:
     // fallback such as the selected finisher), else GameDatas.selectedFinisher.
     const FinisherPreset& CurrentFinisherPreset() const;
     bool IsBonusSlot() const;   // saved level number mod 4 = 3
+    // The finisher presets of the game's assets (GameAssets.finisherPresets), at least six.
+    static const std::vector<FinisherPreset>& FinisherPresets();
+    void Haptic(engine::HapticType type) const;
+    void Shake(int preset, float gain) const;   // ShakePreset value; gain < 0 keeps the preset's own
+    void CustomDeathShake() const;               // gain 3, 0.6 s, OutSine, frequency 1
+    void TweenModelScale(float scale, float duration);   // OutSine
+    void SlowDown();                                   // 0.15, back to the factor it had over 0.85 s
+    void StopChargeEffects();
+    void CreateChargeEffects(const FinisherPreset& preset);
 
     // --- active model set (alternative members when CheatCanvas::modelSwapActive()) -----------------
     engine::Animator* m_animator() const;
@@ -164,7 +178,8 @@ private:
     engine::Ref<engine::GameObject> m_body;
     engine::Ref<engine::GameObject> m_model;
     engine::Ref<engine::Rigidbody> m_rigidbody;   // editor value never used; see rigidbody()
-    engine::Ref<BezierSpline> m_splineToFollow;
+    // Not owned: the road belongs to the level, which owns the character too and outlives it.
+    const BezierSpline* m_splineToFollow = nullptr;
     float m_gravity = 15.0f;
     engine::Ref<engine::Animator> m_baseAnimator;
     engine::Ref<engine::Renderer> m_baseRenderer;

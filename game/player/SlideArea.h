@@ -2,21 +2,24 @@
 // units). InputManager reads it for the whole game; the home screen and the character use it through there.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 class Camera;
-struct PointerEventData;   // the UI layer's pointer event (position, delta in screen pixels, pointerId)
 }  // namespace engine
 
 namespace Tolvane::InputControllers {
 
-// Derives from the UI layer's drawable base (engine::Graphic, drawing nothing) and implements its pointer
-// down, drag and up handler interfaces once that layer lands; until then the three handlers below are
-// plain operations with the same meaning, which the UI event system (or a test) calls.
-class SlideArea : public engine::Component {
+// A Graphic that draws nothing (its colour is fully transparent) but catches pointers. The UI event system
+// routes pointer events after the components' Update, so a drag arriving in frame n becomes `delta` in
+// frame n + 1's Update.
+class SlideArea : public engine::Graphic,
+                  public engine::IPointerDownHandler,
+                  public engine::IDragHandler,
+                  public engine::IPointerUpHandler {
 public:
     SlideArea();   // horizontalOnly = true
 
@@ -28,11 +31,11 @@ public:
     bool isMoving() const { return m_touchCount > 0; }
 
     // Count +1, pointerDelta zero.
-    void OnPointerDown(const engine::PointerEventData& eventData);
+    void OnPointerDown(engine::PointerEventData& eventData) override;
     // pointerDelta = the event's pixel delta ÷ the holding canvas's local x scale; replaces, never adds.
-    void OnDrag(const engine::PointerEventData& eventData);
+    void OnDrag(engine::PointerEventData& eventData) override;
     // Count −1 floored at 0, pointerDelta zero.
-    void OnPointerUp(const engine::PointerEventData& eventData);
+    void OnPointerUp(engine::PointerEventData& eventData) override;
     // Forgets all pointers (count 0).
     void ResetTouch() { m_touchCount = 0; }
 
