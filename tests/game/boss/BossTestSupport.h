@@ -12,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextLabels.h"
 #include "game/boss/Boss.h"
 #include "game/boss/BossZone.h"
 #include "game/boss/FXManager.h"
@@ -100,6 +102,22 @@ struct EditorValues<BossZone> {
 #undef TOLVANE_EDITOR_FIELD
 
 namespace boss_test {
+
+// A part as content builds it: panel, label under its holder, milestone decoration, separator and glass.
+inline engine::TemplateRef PartTemplate() {
+    return std::make_shared<engine::Template>(engine::Template{"FinisherPart", [](engine::GameObject& root) {
+        engine::Runtime& rt = root.runtime();
+        auto& part = root.AddComponent<Tolvane::FinisherPart>();
+        Tolvane::EditorValues<Tolvane::FinisherPart>::m_backGround(part) = &rt.CreateGameObject("Panel", &root.transform()).AddComponent<engine::SpriteRenderer>();
+        engine::GameObject& holder = rt.CreateGameObject("LabelHolder", &root.transform());
+        Tolvane::EditorValues<Tolvane::FinisherPart>::m_amountText(part) = &rt.CreateGameObject("Label", &holder.transform()).AddComponent<engine::TextLabel3D>();
+        engine::GameObject& milestone = rt.CreateGameObject("Milestone", &root.transform());
+        Tolvane::EditorValues<Tolvane::FinisherPart>::m_mileStonePart(part) = &milestone;
+        Tolvane::EditorValues<Tolvane::FinisherPart>::m_glass(part) = &rt.CreateGameObject("Glass", &milestone.transform()).AddComponent<engine::MeshRenderer>();
+        Tolvane::EditorValues<Tolvane::FinisherPart>::m_limitSprte(part) = &rt.CreateGameObject("Limit", &root.transform()).AddComponent<engine::SpriteRenderer>();
+    }});
+}
+
 
 class BossTest : public core_test::CoreTest {
 protected:

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "engine/platform/Cultures.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/TextLabels.h"
 #include "game/boss/BossTestSupport.h"
 #include "game/player/Player.h"
 
@@ -16,21 +14,6 @@ using Tolvane::FinisherPart;
 using Tolvane::FinisherWall;
 using PartValues = Tolvane::EditorValues<FinisherPart>;
 using WallValues = Tolvane::EditorValues<FinisherWall>;
-
-// A part as content builds it: panel, label under its holder, milestone decoration, separator and glass.
-engine::TemplateRef PartTemplate() {
-    return std::make_shared<engine::Template>(engine::Template{"FinisherPart", [](engine::GameObject& root) {
-        engine::Runtime& rt = root.runtime();
-        auto& part = root.AddComponent<FinisherPart>();
-        PartValues::m_backGround(part) = &rt.CreateGameObject("Panel", &root.transform()).AddComponent<engine::SpriteRenderer>();
-        engine::GameObject& holder = rt.CreateGameObject("LabelHolder", &root.transform());
-        PartValues::m_amountText(part) = &rt.CreateGameObject("Label", &holder.transform()).AddComponent<engine::TextLabel3D>();
-        engine::GameObject& milestone = rt.CreateGameObject("Milestone", &root.transform());
-        PartValues::m_mileStonePart(part) = &milestone;
-        PartValues::m_glass(part) = &rt.CreateGameObject("Glass", &milestone.transform()).AddComponent<engine::MeshRenderer>();
-        PartValues::m_limitSprte(part) = &rt.CreateGameObject("Limit", &root.transform()).AddComponent<engine::SpriteRenderer>();
-    }});
-}
 
 class FinisherWallTest : public BossTest {
 protected:
