@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLabels.h"
+#include "game/boss/AnimationEvent.h"
 #include "game/boss/Boss.h"
 #include "game/boss/BossZone.h"
 #include "game/boss/FXManager.h"
@@ -89,12 +90,19 @@ struct EditorValues<BossZone> {
     TOLVANE_EDITOR_FIELD(m_finisherWall)
     TOLVANE_EDITOR_FIELD(m_bossTransform)
     TOLVANE_EDITOR_FIELD(m_bossTargetPosition)
+    TOLVANE_EDITOR_FIELD(m_ring)
     TOLVANE_EDITOR_FIELD(m_finisherVCamera)
     TOLVANE_EDITOR_FIELD(m_bossWinVCamera)
     TOLVANE_EDITOR_FIELD(m_bossBaseHealth)
     TOLVANE_EDITOR_FIELD(m_timer)
     TOLVANE_EDITOR_FIELD(m_battleReady)
     TOLVANE_EDITOR_FIELD(m_levelEnd)
+};
+
+template <>
+struct EditorValues<AnimationEvent> {
+    using Component = AnimationEvent;
+    TOLVANE_EDITOR_FIELD(m_bossZone)
 };
 
 }  // namespace Tolvane
