@@ -20,6 +20,7 @@
 #include "game/boss/FXManager.h"
 #include "game/boss/FinisherPart.h"
 #include "game/boss/FinisherWall.h"
+#include "game/boss/LightsPlayerFollow.h"
 #include "game/boss/ScreenShakeHelper.h"
 #include "game/core/CoreFixture.h"
 
@@ -79,6 +80,7 @@ struct EditorValues<Boss> {
     TOLVANE_EDITOR_FIELD(m_abGravityCenter)
     TOLVANE_EDITOR_FIELD(m_posToReachToHighscore)
     TOLVANE_EDITOR_FIELD(m_heightIndex)
+    TOLVANE_EDITOR_FIELD(m_positionConstraint)
 };
 
 template <>
@@ -97,6 +99,13 @@ struct EditorValues<BossZone> {
     TOLVANE_EDITOR_FIELD(m_timer)
     TOLVANE_EDITOR_FIELD(m_battleReady)
     TOLVANE_EDITOR_FIELD(m_levelEnd)
+};
+
+template <>
+struct EditorValues<LightsPlayerFollow> {
+    using Component = LightsPlayerFollow;
+    TOLVANE_EDITOR_FIELD(m_isFollowing)
+    TOLVANE_EDITOR_FIELD(m_startRotation)
 };
 
 template <>
