@@ -78,8 +78,8 @@ private:
 
     engine::Coroutine WinDelayed();
     engine::Coroutine RestartBossAfterDelay(float delay);
-    // The boss-won list entry on a bonus level, else the selected finisher. Left to the implementer: on a
-    // bonus level that list may be empty; choose a fallback (for example the selected finisher).
+    // On a bonus level the boss-claimable finishers in turn (level ÷ 4 picks one); with none of them, and on
+    // every other level, the selected finisher.
     const FinisherPreset& TrailPreset() const;
 
     // --- active model set (alternative members when CheatCanvas::modelSwapActive()) -----------------

@@ -64,8 +64,7 @@ protected:
 private:
     friend struct EditorValues<ScreenShakeHelper>;
 
-    // Left to the implementer: before the first camera activation there is no current stage; a shake or
-    // cancel request without one must do nothing.
+    // Every shake and cancel needs a current stage: before the first camera activation they do nothing.
     engine::Coroutine ConstantShake(float amplitude, float duration, float frequency);
 
     std::shared_ptr<const engine::NoiseProfile> m_noiseProfile;   // given to every prepared camera
