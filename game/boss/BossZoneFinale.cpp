@@ -22,19 +22,19 @@
 
 namespace Tolvane {
 
+int BossZone::TrailPresetIndex(bool superBoss, int level, int selectedFinisher, const std::vector<int>& claimable) {
+    // Bonus levels show the boss-claimable finishers in turn; with none, the player's own one.
+    if (!superBoss || claimable.empty()) return selectedFinisher;
+    const int n = static_cast<int>(claimable.size());
+    return claimable[static_cast<size_t>((level / 4) % n)];
+}
+
 const FinisherPreset& BossZone::TrailPreset() const {
     const GameDatas& datas = ApplicationManager::datas();
-    int index = datas.selectedFinisher();
-    if (m_isSuperBoss) {
-        // Bonus levels show the boss-claimable finishers in turn; with none, the player's own one.
-        const std::vector<int> claimable =
-            datas.GetUnlockableContentIndexes(UnlockableContentType::Finisher, ClaimType::Boss, true);
-        if (!claimable.empty()) {
-            const int n = static_cast<int>(claimable.size());
-            index = claimable[static_cast<size_t>((datas.level() / 4) % n)];
-        }
-    }
-    return FinisherPresetOrDefault(index);
+    std::vector<int> claimable;
+    if (m_isSuperBoss)
+        claimable = datas.GetUnlockableContentIndexes(UnlockableContentType::Finisher, ClaimType::Boss, true);
+    return FinisherPresetOrDefault(TrailPresetIndex(m_isSuperBoss, datas.level(), datas.selectedFinisher(), claimable));
 }
 
 void BossZone::OnPlayerFinisherContact(float height) {

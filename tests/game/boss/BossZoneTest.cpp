@@ -225,6 +225,43 @@ TEST_F(BossZoneTest, FlightRisesToTheGivenHeightThenFallsAndTheCameraHolds) {
     EXPECT_EQ(Priority(finisherCamera), 5);
 }
 
+TEST_F(BossZoneTest, InSightTheBossWalksToItsPlaceAndTheLevelsEndStopsTheFight) {
+    BossZone& zone = MakeZone();
+    zone.SetupSettings(Level(1000.0f, 2.0f));
+    engine::GameObject& walker = *ZoneValues::m_bossTransform(zone);
+    Tolvane::Level::onBossInSight.Invoke();
+    StepSeconds(2.5f);
+    const float halfway = walker.transform().position().z;
+    EXPECT_GT(halfway, 0.0f);
+    EXPECT_LT(halfway, 5.0f);
+    StepSeconds(2.6f);
+    EXPECT_FLOAT_EQ(walker.transform().position().z, 5.0f);   // 10 ahead × scale 1 × 0.5
+
+    ReachBoss(zone);
+    Tolvane::GameManager::OnLevelEnd.Invoke(false);
+    EXPECT_TRUE(ZoneValues::m_levelEnd(zone));
+    EXPECT_EQ(CountAttacks(zone, 1.0f), 0);
+}
+
+TEST(BossZoneTrail, BonusLevelsCycleTheBossFinishersAndFallBackToTheSelectedOne) {
+    struct Row {
+        bool superBoss;
+        int level;
+        std::vector<int> claimable;
+        int expected;
+    };
+    const Row rows[] = {
+        {true, 11, {4, 6, 9}, 9},   // (11 ÷ 4) mod 3 = 2
+        {true, 3, {4, 6, 9}, 4},
+        {true, 15, {4, 6}, 6},
+        {true, 11, {}, 2},          // none claimable: the selected finisher
+        {false, 11, {4, 6, 9}, 2},  // a normal level always trails the selected one
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(BossZone::TrailPresetIndex(row.superBoss, row.level, 2, row.claimable), row.expected)
+            << row.superBoss << " " << row.level << " " << row.claimable.size();
+}
+
 TEST_F(BossZoneTest, TheAlternativeModelTakesEveryAnimatorWrite) {
     config.game.modelSwapActive = 1;
     Tolvane::ApplicationManager::config().game.modelSwapActive = 1;
