@@ -161,5 +161,20 @@ TEST_F(FinisherWallTest, MilestoneBreakFlashesStopsTimeBrieflyAndTellsTheArena) 
     EXPECT_EQ(PartValues::m_backGround(milestone)->color, milestone.color());
 }
 
+TEST_F(FinisherWallTest, ClimaxPartGrowsItsLabelAndBlinksBackToItsColour) {
+    Tolvane::Player::onPlayerReachedBoss.Invoke(40.0f);
+    FinisherPart& part = *wall->finisherParts()[3];
+    part.Activate();
+    StepFrames(3);   // mid-flash
+    part.Lock();
+    auto& panel = *PartValues::m_backGround(part);
+    EXPECT_EQ(panel.color, engine::Color::White());
+    StepSeconds(0.65f);   // three blinks of 0.2 s
+    EXPECT_EQ(panel.color, part.color());
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(PartValues::m_amountText(part)->transform().localScale().x, 3.0f);
+    EXPECT_EQ(panel.color, part.color());   // the paused flash does not come back
+}
+
 }  // namespace
 }  // namespace boss_test
