@@ -11,8 +11,8 @@ namespace Tolvane {
 
 class BossZone;
 
-// Left to the implementer: the clip wiring (attack clips call OnBossHit with a hit-effect index at impact,
-// the finisher clip calls OnFinisherContactPlayer).
+// Content wires the clips: attack clips call OnBossHit with a hit-effect index at impact, the finisher clip
+// calls OnFinisherContactPlayer. Other events are not the arena's and are left to other receivers.
 class AnimationEvent : public engine::Component, public engine::AnimationEventReceiver {
 public:
     // "OnBossHit" (intParameter) and "OnFinisherContactPlayer".

@@ -3,6 +3,7 @@
 // the level's climax. The boss arena drives it.
 #pragma once
 
+#include "engine/async/Coroutine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/MathTypes.h"
@@ -15,13 +16,13 @@ class CanvasGroup;          // the UI layer's
 class GameObject;
 class Image;                // the UI layer's
 class ParticleSystem;
-class PositionConstraint;   // no engine layer offers it yet: two weighted sources the boss follows
 class Text;                 // the UI layer's
 }  // namespace engine
 
 namespace Tolvane {
 
 class FinisherWall;
+class PositionConstraint;
 
 class Boss : public engine::Component {
 public:
@@ -31,8 +32,8 @@ public:
 
     // Once, at the flight's peak: first flight counts as a high score, drift, Lock the highest broken part,
     // onClimaxReached, firework, crown hidden after 4 s, the 5 s InCubic fall with its landing.
-    // Left to the implementer: with no part broken there is no part to lock nor multiplier to report.
-    void Fall(engine::GameObject& crown);
+    // With no part broken there is no part to lock: the climax reports the multiplier 1 in white.
+    void Fall(engine::GameObject* crown);
     // The name plate's opacity to value over duration, InOutSine.
     void FadeOriginGroup(float value, float duration);
     engine::Coroutine HideCrownAfterDelay(float delay, engine::Ref<engine::GameObject> crown);
@@ -66,7 +67,7 @@ private:
 
     engine::TemplateRef m_smokeBurstCollision;
     engine::TemplateRef m_fireWork;
-    engine::Ref<engine::PositionConstraint> m_positionConstraint;   // source 0 base model, 1 alternative
+    engine::Ref<PositionConstraint> m_positionConstraint;   // source 0 base model, 1 alternative
     engine::Ref<engine::CanvasGroup> m_originCanvasGroup;
     engine::Ref<engine::Text> m_bossName;
     engine::Ref<engine::Image> m_bossIcon;

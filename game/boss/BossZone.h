@@ -45,6 +45,10 @@ public:
     engine::GameObject* playerTargetPosition() const { return m_playerTargetPosition.get(); }
     engine::GameObject* bossTargetPosition() const { return m_bossTargetPosition.get(); }
 
+    // Which finisher preset trails the flying boss: on a bonus level entry (level ÷ 4) mod |claimable| of the
+    // boss-claimable finishers, with none of them (and on every other level) the selected one.
+    static int TrailPresetIndex(bool superBoss, int level, int selectedFinisher, const std::vector<int>& claimable);
+
     // Animation events of the boss's clips, through the AnimationEvent relay.
     void OnBossHit(int hitFXIndex);
     void OnFinisherContactPlayer();
@@ -78,8 +82,7 @@ private:
 
     engine::Coroutine WinDelayed();
     engine::Coroutine RestartBossAfterDelay(float delay);
-    // The boss-won list entry on a bonus level, else the selected finisher. Left to the implementer: on a
-    // bonus level that list may be empty; choose a fallback (for example the selected finisher).
+    // The preset of TrailPresetIndex for this level and the saved data.
     const FinisherPreset& TrailPreset() const;
 
     // --- active model set (alternative members when CheatCanvas::modelSwapActive()) -----------------

@@ -14,7 +14,6 @@
 #include "game/levels/EditorValues.h"
 
 namespace engine {
-// The UI layer (engine/ui) as its brief promises it.
 class Canvas;
 class Image;
 class Text;

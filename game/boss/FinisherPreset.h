@@ -12,7 +12,7 @@
 
 namespace Tolvane {
 
-// Left to the implementer: the presets' contents are authoring data; only these defaults are fixed.
+// The presets' contents are authoring data; these are the defaults of a preset content leaves unset.
 struct FinisherPreset {
     int32_t animIndex = 0;                 // the character's animator float "FinisherIndex"
     float timeScale = 0.0f;                // global time scale reached by the slow motion

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/async/Coroutine.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
@@ -16,12 +17,10 @@
 #include "game/levels/EditorValues.h"
 
 namespace engine {
-// The camera layer (engine/camera) as its brief promises it; NoiseStage stands for the per-camera noise
-// stage with AmplitudeGain and FrequencyGain, whatever name that layer gives it.
 class CameraBrain;
+class CameraNoise;   // the per-camera noise stage, with AmplitudeGain and FrequencyGain
 class GameObject;
-class NoiseProfile;
-class NoiseStage;
+struct NoiseProfile;
 class VirtualCamera;
 }  // namespace engine
 
@@ -30,10 +29,10 @@ namespace Tolvane {
 class ScreenShakeHelper : public engine::Component {
 public:
     struct ShakeCamera {
-        ShakeCamera(engine::Ref<engine::GameObject> cameraObject, engine::Ref<engine::NoiseStage> perlin)
+        ShakeCamera(engine::Ref<engine::GameObject> cameraObject, engine::Ref<engine::CameraNoise> perlin)
             : virtualCameraObject(std::move(cameraObject)), multiChannelPerlin(std::move(perlin)) {}
         engine::Ref<engine::GameObject> virtualCameraObject;
-        engine::Ref<engine::NoiseStage> multiChannelPerlin;
+        engine::Ref<engine::CameraNoise> multiChannelPerlin;
     };
 
     // Constant: amplitude m_masterGain × gain and the frequency for `duration`, unless a stronger shake runs.
@@ -54,9 +53,9 @@ public:
     // The brain's camera-activated notification: prepare the new live camera and make its stage current.
     void OnVirtualCameraActivated(engine::VirtualCamera* to, engine::VirtualCamera* from);
 
-    const engine::Ref<engine::NoiseStage>& CurrentMultiChannelPerlin() const { return m_currentMultiChannelPerlin; }
+    const engine::Ref<engine::CameraNoise>& CurrentMultiChannelPerlin() const { return m_currentMultiChannelPerlin; }
     // Hands the previous stage's gains to the new one (resetting the previous when a constant shake runs).
-    void SetCurrentMultiChannelPerlin(engine::Ref<engine::NoiseStage> channel);
+    void SetCurrentMultiChannelPerlin(engine::Ref<engine::CameraNoise> channel);
 
 protected:
     // Subscribes ClearCameraList to GameManager.onLevelLoaded; finds the brain and listens to it.
@@ -65,15 +64,14 @@ protected:
 private:
     friend struct EditorValues<ScreenShakeHelper>;
 
-    // Left to the implementer: before the first camera activation there is no current stage; a shake or
-    // cancel request without one must do nothing.
+    // Every shake and cancel needs a current stage: before the first camera activation they do nothing.
     engine::Coroutine ConstantShake(float amplitude, float duration, float frequency);
 
     std::shared_ptr<const engine::NoiseProfile> m_noiseProfile;   // given to every prepared camera
     float m_masterGain = 1.0f;
     engine::Ref<engine::CameraBrain> m_brain;
     std::vector<ShakeCamera> m_cameraSetupList;
-    engine::Ref<engine::NoiseStage> m_currentMultiChannelPerlin;
+    engine::Ref<engine::CameraNoise> m_currentMultiChannelPerlin;
     engine::CoroutineHandle m_currentShakeCoroutine;
     engine::TweenHandle m_currentShakeTween;
 
