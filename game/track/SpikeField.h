@@ -1,21 +1,22 @@
 // A field of fire or spikes across part of the road: a zigzag line of spikes following the road's curve,
 // and the test the obstacle manager runs every physics step to hurt a character standing in it.
 //
-// A plain class for now. Spikes are kept as poses; the component wrapper (coming with the engine's object
-// model) must own one scene object per entry of m_spikes, instantiated from m_spikeTemplate under the
-// field's object, and copy each entry's world pose and active flag onto it after UpdateSpikes.
+// A component, so the obstacle manager holds it by Ref; it still works detached from any object. Spikes
+// are kept as poses: showing them (one scene object per entry of m_spikes, from m_spikeTemplate under the
+// field's object, with each entry's world pose and active flag) is still to come.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 #include "game/track/BezierSpline.h"
 
 namespace Tolvane {
 
-class SpikeField {
+class SpikeField : public engine::Component {
 public:
     // One spike's placement; entries are reused when the field is updated again.
     struct Spike {
