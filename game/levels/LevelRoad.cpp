@@ -40,23 +40,8 @@ public:
     float& lastDist() { return m_lastDist; }
 
 private:
-    void AddPattern(float dist, const LevelDesign& original, float playerHeight) {
-        LevelDesign pattern = original;  // the catalogue's pattern is never changed
-        std::vector<size_t> borders;
-        for (size_t k = 0; k < pattern.elements.size(); ++k)
-            if (pattern.elements[k].type == ElementType::BorderWall) borders.push_back(k);
-        if (borders.size() >= 2) {
-            for (size_t k : {borders[borders.size() - 2], borders.back()}) {
-                LevelDesign::Element clone = pattern.elements[k].Clone();
-                clone.lenght = m_spline.TotalLength() - (clone.dist + dist);
-                pattern.elements[k] = clone;
-            }
-        }
-        m_placer.BeginPattern(pattern, dist);
-        for (LevelDesign::Element& e : pattern.elements) {
-            const auto type = static_cast<int32_t>(e.type);
-            if (type >= 0 && type <= 13) m_placer.PlaceElement(e, dist + e.dist, playerHeight);
-        }
+    void AddPattern(float dist, const LevelDesign& pattern, float playerHeight) {
+        LayPattern(pattern, dist, playerHeight, m_spline.TotalLength(), m_placer);
     }
 
     BezierSpline& m_spline;
@@ -161,6 +146,25 @@ void GenerateNextSpline(BezierSpline& spline, float lenght, LevelInfo::RoadShape
             break;
     }
     spline.AddCurveAtEnd(p1, p2, p3, 0.0f);
+}
+
+void LayPattern(const LevelDesign& original, float dist, float playerHeight, float roadEnd, RoadPlacer& placer) {
+    LevelDesign pattern = original;  // the catalogue's pattern is never changed
+    std::vector<size_t> borders;
+    for (size_t k = 0; k < pattern.elements.size(); ++k)
+        if (pattern.elements[k].type == ElementType::BorderWall) borders.push_back(k);
+    if (borders.size() >= 2) {
+        for (size_t k : {borders[borders.size() - 2], borders.back()}) {
+            LevelDesign::Element clone = pattern.elements[k].Clone();
+            clone.lenght = roadEnd - (clone.dist + dist);
+            pattern.elements[k] = clone;
+        }
+    }
+    placer.BeginPattern(pattern, dist);
+    for (LevelDesign::Element& e : pattern.elements) {
+        const auto type = static_cast<int32_t>(e.type);
+        if (type >= 0 && type <= 13) placer.PlaceElement(e, dist + e.dist, playerHeight);
+    }
 }
 
 float ExpectedBossHealth(float healthEstimate, bool bossLevel) {

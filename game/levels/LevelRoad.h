@@ -74,6 +74,11 @@ public:
     virtual void SectionLaid(const RoadSection& /*section*/) {}
 };
 
+// Lays one pattern from road distance dist through placer: BeginPattern, then every element of types 0 to
+// 13 of its own copy, in list order, whose last two border walls (when it has two or more) run on to
+// roadEnd.
+void LayPattern(const LevelDesign& pattern, float dist, float playerHeight, float roadEnd, RoadPlacer& placer);
+
 // Lays the road of info onto spline through placer (see BuildLevelRoad for the order and the errors) and
 // returns the health estimate at the road's end.
 float LayLevelRoad(BezierSpline& spline, const LevelCatalogue& catalogue, const LevelInfo& info,

@@ -142,20 +142,8 @@ void ObstacleManager::ActivateNextColorChangeArea(int /*colorIndex*/, engine::Ve
 }
 
 void ObstacleManager::AddPattern(float dist, const LevelDesign& pattern, const Palette& palette, float playerHeight) {
-    // The road builder's rule for a lone pattern: own copy, the last two border walls to the road's end.
-    LevelDesign copy = pattern;
-    std::vector<size_t> borders;
-    for (size_t k = 0; k < copy.elements.size(); ++k)
-        if (copy.elements[k].type == ElementType::BorderWall) borders.push_back(k);
-    if (borders.size() >= 2)
-        for (size_t k : {borders[borders.size() - 2], borders.back()})
-            copy.elements[k].lenght = m_spline->TotalLength() - (copy.elements[k].dist + dist);
     ObstacleManagerPlacer placer(*this, palette);
-    placer.BeginPattern(copy, dist);
-    for (Element& e : copy.elements) {
-        const auto type = static_cast<int32_t>(e.type);
-        if (type >= 0 && type <= 13) placer.PlaceElement(e, dist + e.dist, playerHeight);
-    }
+    LayPattern(pattern, dist, playerHeight, m_spline->TotalLength(), placer);
 }
 
 // --- placements ---------------------------------------------------------------------------------------
