@@ -9,6 +9,8 @@
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "game/boss/BossZone.h"
 #include "game/boss/BrickWallArea.h"
 #include "game/core/ApplicationManager.h"
@@ -46,6 +48,12 @@ T& Expect(engine::GameObject& object, const char* templateName) {
     if (T* t = Find<T>(object)) return *t;
     throw std::logic_error(std::string("ObstacleManager - the copy of GameAssets.") + templateName +
                            " has no component of the type it is placed as");
+}
+
+// A wall's or slope's mesh (built in the spline's space), drawn by the copy's mesh filter when it has one.
+template <typename T>
+void ShowMesh(engine::GameObject& object, const T& piece) {
+    if (auto* filter = Find<engine::MeshFilter>(object)) filter->setSharedMesh(std::make_shared<engine::Mesh>(piece.mesh()));
 }
 
 }  // namespace
@@ -176,6 +184,7 @@ void ObstacleManager::AddWall(float d, const Element& element, engine::GameObjec
                                                           &parent.transform());
     auto& wall = Expect<Wall>(object, "wallTemplate");
     wall.Configure(d, element.lenght, element.height, element.width, element.positionX, *m_spline);
+    ShowMesh(object, wall);
     m_walls.emplace_back(wall);
 }
 
@@ -194,6 +203,7 @@ void ObstacleManager::AddSlope(float d, const Element& element, engine::GameObje
                                                           &parent.transform());
     auto& slope = Expect<Slope>(object, "slopeTemplate");
     slope.Configure(d, element.lenght, element.height, element.width, element.positionX, *m_spline);
+    ShowMesh(object, slope);
     m_slopes.emplace_back(slope);
 }
 
@@ -221,7 +231,9 @@ void ObstacleManager::AddBorderWall(float dist, float lenght, float height, floa
     const auto& assets = ApplicationManager::assets();
     auto& object = engine::Runtime::Current().Instantiate(Required(assets.borderWallTemplate, "borderWallTemplate"),
                                                           &parent.transform());
-    Expect<Wall>(object, "borderWallTemplate").Configure(dist, lenght, height, width, position, *m_spline);
+    auto& wall = Expect<Wall>(object, "borderWallTemplate");
+    wall.Configure(dist, lenght, height, width, position, *m_spline);
+    ShowMesh(object, wall);
 }
 
 void ObstacleManager::AddGem(float d, const Element& element, float playerHeight, engine::GameObject& parent) {

@@ -1,5 +1,5 @@
-// Level scenery and the road spline on a scene object: scrolling with wrap-around, facing the main camera,
-// pinning a camera's x, and road frames that follow the spline object's transform.
+// Level scenery and road pieces on scene objects: scrolling with wrap-around, facing the main camera,
+// pinning a camera's x, road frames that follow the spline object's transform, and spike copies.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +10,7 @@
 #include "game/levels/LockCameraX.h"
 #include "game/levels/LookAtLevelCamera.h"
 #include "game/track/BezierSpline.h"
+#include "game/track/SpikeField.h"
 
 namespace Tolvane {
 
@@ -91,4 +92,25 @@ TEST_F(Scenery, ASplineOnAnObjectTakesItsFramesFromTheObjectsTransform) {
     ExpectNear(spline.GetPointInWorldFromdist(20.0f), {20, -10, 5});
     ExpectNear(spline.GetRoadFrameFromDist(10.0f).point, {10, -10, 5});
     ExpectNear(spline.GetLocalRoadFrameFromDist(10.0f).point, {0, 0, 10});
+}
+
+TEST_F(Scenery, ASpikeFieldOnAnObjectShowsOneCopyPerActiveSpikeAtItsPose) {
+    auto spike = std::make_shared<engine::Template>();
+    spike->name = "Spike";
+    spike->build = [](engine::GameObject&) {};
+    BezierSpline spline;
+    spline.Reset(40.0f);
+    auto& field = runtime.CreateGameObject("Fire").AddComponent<SpikeField>();
+    field.m_spikeTemplate = spike;
+    field.Configure(10.0f, 2.0f, 0.0f, 6.0f, spline);   // 4 spikes
+    ASSERT_EQ(field.spikeObjects().size(), 4u);
+    for (size_t j = 0; j < 4; ++j) {
+        ExpectNear(field.spikeObjects()[j]->transform().position(), field.m_spikes[j].position);
+        EXPECT_EQ(&*field.spikeObjects()[j]->transform().parent(), &field.transform());
+    }
+    field.Configure(10.0f, 1.0f, 0.0f, 6.0f, spline);   // 2 spikes: the other copies are hidden, not dropped
+    ASSERT_EQ(field.spikeObjects().size(), 4u);
+    EXPECT_TRUE(field.spikeObjects()[1]->activeSelf());
+    EXPECT_FALSE(field.spikeObjects()[2]->activeSelf());
+    EXPECT_FALSE(field.spikeObjects()[3]->activeSelf());
 }
