@@ -134,10 +134,10 @@ void ObstacleManager::Setup(Player& player, LevelInfo& info) {
     engine::GameObject& zone = engine::Runtime::Current().Instantiate(
         arena, m_spline->GetPointFromDist(end), engine::IdentityRotation(), &transform());
     zone.transform().setRotation(engine::Quat::LookRotation(m_spline->GetDirectionFromDist(end)));
-    m_bossZone = Find<BossZone>(zone);
+    m_bossZone = Expect<BossZone>(zone, m_bossLevel ? "bigBossZoneTemplate" : "littleBossZoneTemplate");
 
     if (!info.forceBossHealth) info.bossHealth = ExpectedBossHealth(health, m_bossLevel);
-    if (m_bossZone) m_bossZone->SetupSettings(info);
+    m_bossZone->SetupSettings(info);
     m_playing = false;
 }
 
