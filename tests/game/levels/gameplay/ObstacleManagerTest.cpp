@@ -9,32 +9,13 @@
 #include "engine/core/GameObject.h"
 #include "game/boss/BossZone.h"
 #include "game/core/CoreFixture.h"
+#include "game/levels/gameplay/LevelEditorValues.h"
 #include "game/levels/ObstacleManager.h"
 #include "game/objects/ColorChangeArea.h"
 #include "game/objects/Gem.h"
 #include "game/player/Player.h"
 #include "game/track/Wall.h"
 
-namespace Tolvane {
-
-template <>
-struct EditorValues<ObstacleManager> {
-    static void SetSpline(ObstacleManager& m, ::BezierSpline& spline) { m.m_spline = spline; }
-    static const auto& walls(const ObstacleManager& m) { return m.m_walls; }
-    static const auto& gems(const ObstacleManager& m) { return m.m_gems; }
-};
-
-template <>
-struct EditorValues<Player> {
-    static void Place(Player& p, float dist, float posX, float radius) {
-        p.m_splineDist = dist;
-        p.m_posX = posX;
-        p.radius = radius;
-    }
-    static engine::Vector3 limits(const Player& p) { return {p.m_xLimitMin, p.m_xLimitMax, p.m_yLimitMin}; }
-};
-
-}  // namespace Tolvane
 
 using namespace Tolvane;
 using engine::Vector3;
