@@ -42,4 +42,9 @@ struct EditorValues<Level> {
     }
 };
 
+template <>
+struct EditorValues<GameManager> {
+    static void SetLevel(GameManager& manager, Level& level) { manager.m_currentLevel = level; }
+};
+
 }  // namespace Tolvane
