@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Template.h"
+#include "engine/platform/Analytics.h"
 #include "game/levels/EditorValues.h"
 #include "game/levels/LevelSelector.h"
 
@@ -24,8 +25,12 @@ public:
 
     engine::TemplateRef particleWinTemplate;   // spawned under the main camera on a win
 
-    // The `level` property: the instance's current level, or none.
-    static Level* level();
+    // The `level` property: the instance's current level, or none. Inline, so listeners that only ask for
+    // the level need nothing more of the manager.
+    static Level* level() {
+        const GameManager* manager = instance();
+        return manager ? manager->m_currentLevel.get() : nullptr;
+    }
     // The boss's highscoreTaken, through the level's arena.
     bool newHighscore() const;
 
@@ -50,8 +55,10 @@ private:
 
     // Remove, one frame, instantiate GameAssets.baseLevel, choose its LevelInfo, onLevelLoaded.
     engine::Coroutine LoadLevelSequence(int levelIndex, bool force, bool boss);
-    // The analytics progression event: status, saved level as text, "" and −1.
-    void SendProgression(const char* status) const;
+    // The analytics progression event with the saved level as text (the kit takes no sub-level or score).
+    void SendProgression(engine::ProgressionStatus status) const;
+    // The loaded level, or std::logic_error naming the operation.
+    Level& RequireLevel(const char* operation) const;
 
     engine::Ref<LightsPlayerFollow> m_directionalLight;
     engine::Ref<Level> m_currentLevel;

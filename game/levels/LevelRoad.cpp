@@ -24,14 +24,8 @@ bool Contains(const PatternList& list, const LevelDesign* pattern, size_t* index
 
 class Builder {
 public:
-    Builder(BezierSpline& spline, const LevelRoadSettings& settings, LevelRoad& road)
-        : m_spline(spline), m_settings(settings), m_road(road) {}
-
-    void AddBorderWall(float dist, float lenght, float height, float width, float position) {
-        auto wall = std::make_unique<Wall>("BorderWall");
-        wall->Configure(dist, lenght, height, width, position, m_spline);
-        m_road.borderWalls.push_back(std::move(wall));
-    }
+    Builder(BezierSpline& spline, const LevelRoadSettings& settings, RoadPlacer& placer)
+        : m_spline(spline), m_settings(settings), m_placer(placer) {}
 
     // Appends a section and places pattern on it.
     void Section(const LevelDesign& pattern, LevelInfo::RoadShape shape, float angle, float playerHeight, bool spacer) {
@@ -39,62 +33,71 @@ public:
         GenerateNextSpline(m_spline, pattern.lenght, shape, angle);
         AddPattern(start, pattern, playerHeight);
         m_lastDist = m_spline.TotalLength();
-        m_road.sections.push_back({pattern.name, start, m_lastDist, spacer});
+        m_placer.SectionLaid({pattern.name, start, m_lastDist, spacer});
     }
 
     float PlayerHeight(float health) const { return health * m_settings.healthToScaleRatio * 1.82f; }
     float& lastDist() { return m_lastDist; }
 
 private:
-    void AddPattern(float dist, const LevelDesign& original, float playerHeight) {
-        LevelDesign pattern = original;  // the catalogue's pattern is never changed
-        std::vector<size_t> borders;
-        for (size_t k = 0; k < pattern.elements.size(); ++k)
-            if (pattern.elements[k].type == ElementType::BorderWall) borders.push_back(k);
-        if (borders.size() >= 2) {
-            for (size_t k : {borders[borders.size() - 2], borders.back()}) {
-                LevelDesign::Element clone = pattern.elements[k].Clone();
-                clone.lenght = m_spline.TotalLength() - (clone.dist + dist);
-                pattern.elements[k] = clone;
-            }
-        }
-        for (const LevelDesign::Element& e : pattern.elements) {
-            const float d = dist + e.dist;
-            switch (e.type) {
-                case ElementType::Wall: {
-                    auto wall = std::make_unique<Wall>("Wall");
-                    wall->Configure(d, e.lenght, e.height, e.width, e.positionX, m_spline);
-                    m_road.walls.push_back(std::move(wall));
-                    break;
-                }
-                case ElementType::BorderWall: AddBorderWall(d, e.lenght, e.height, e.width, e.positionX); break;
-                case ElementType::Slope: {
-                    auto slope = std::make_unique<Slope>("Slope");
-                    slope->Configure(d, e.lenght, e.height, e.width, e.positionX, m_spline);
-                    m_road.slopes.push_back(std::move(slope));
-                    break;
-                }
-                case ElementType::SpikeField: {
-                    auto field = std::make_unique<SpikeField>();
-                    field->Configure(d, e, m_spline);
-                    m_road.spikeFields.push_back(std::move(field));
-                    break;
-                }
-                case ElementType::Gem:
-                    if (playerHeight > e.height) m_road.objects.push_back({e, d, playerHeight, pattern.name});
-                    break;
-                default:
-                    if (static_cast<int32_t>(e.type) >= 0 && static_cast<int32_t>(e.type) <= 13)
-                        m_road.objects.push_back({e, d, playerHeight, pattern.name});
-                    break;
-            }
-        }
+    void AddPattern(float dist, const LevelDesign& pattern, float playerHeight) {
+        LayPattern(pattern, dist, playerHeight, m_spline.TotalLength(), m_placer);
     }
 
     BezierSpline& m_spline;
     const LevelRoadSettings& m_settings;
-    LevelRoad& m_road;
+    RoadPlacer& m_placer;
     float m_lastDist = 0.0f;
+};
+
+// Records the road as plain geometry and element records.
+class RoadRecorder final : public RoadPlacer {
+public:
+    RoadRecorder(BezierSpline& spline, LevelRoad& road) : m_spline(spline), m_road(road) {}
+
+    void StartBorderWall(float dist, float lenght, float height, float width, float position) override {
+        AddBorderWall(dist, lenght, height, width, position);
+    }
+    void BeginPattern(const LevelDesign& pattern, float /*dist*/) override { m_pattern = pattern.name; }
+    void PlaceElement(LevelDesign::Element& e, float d, float playerHeight) override {
+        switch (e.type) {
+            case ElementType::Wall: {
+                auto wall = std::make_unique<Wall>("Wall");
+                wall->Configure(d, e.lenght, e.height, e.width, e.positionX, m_spline);
+                m_road.walls.push_back(std::move(wall));
+                break;
+            }
+            case ElementType::BorderWall: AddBorderWall(d, e.lenght, e.height, e.width, e.positionX); break;
+            case ElementType::Slope: {
+                auto slope = std::make_unique<Slope>("Slope");
+                slope->Configure(d, e.lenght, e.height, e.width, e.positionX, m_spline);
+                m_road.slopes.push_back(std::move(slope));
+                break;
+            }
+            case ElementType::SpikeField: {
+                auto field = std::make_unique<SpikeField>();
+                field->Configure(d, e, m_spline);
+                m_road.spikeFields.push_back(std::move(field));
+                break;
+            }
+            case ElementType::Gem:
+                if (playerHeight > e.height) m_road.objects.push_back({e, d, playerHeight, m_pattern});
+                break;
+            default: m_road.objects.push_back({e, d, playerHeight, m_pattern}); break;
+        }
+    }
+    void SectionLaid(const RoadSection& section) override { m_road.sections.push_back(section); }
+
+private:
+    void AddBorderWall(float dist, float lenght, float height, float width, float position) {
+        auto wall = std::make_unique<Wall>("BorderWall");
+        wall->Configure(dist, lenght, height, width, position, m_spline);
+        m_road.borderWalls.push_back(std::move(wall));
+    }
+
+    BezierSpline& m_spline;
+    LevelRoad& m_road;
+    std::string m_pattern;
 };
 
 }  // namespace
@@ -145,8 +148,39 @@ void GenerateNextSpline(BezierSpline& spline, float lenght, LevelInfo::RoadShape
     spline.AddCurveAtEnd(p1, p2, p3, 0.0f);
 }
 
+void LayPattern(const LevelDesign& original, float dist, float playerHeight, float roadEnd, RoadPlacer& placer) {
+    LevelDesign pattern = original;  // the catalogue's pattern is never changed
+    std::vector<size_t> borders;
+    for (size_t k = 0; k < pattern.elements.size(); ++k)
+        if (pattern.elements[k].type == ElementType::BorderWall) borders.push_back(k);
+    if (borders.size() >= 2) {
+        for (size_t k : {borders[borders.size() - 2], borders.back()}) {
+            LevelDesign::Element clone = pattern.elements[k].Clone();
+            clone.lenght = roadEnd - (clone.dist + dist);
+            pattern.elements[k] = clone;
+        }
+    }
+    placer.BeginPattern(pattern, dist);
+    for (LevelDesign::Element& e : pattern.elements) {
+        const auto type = static_cast<int32_t>(e.type);
+        if (type >= 0 && type <= 13) placer.PlaceElement(e, dist + e.dist, playerHeight);
+    }
+}
+
+float ExpectedBossHealth(float healthEstimate, bool bossLevel) {
+    return healthEstimate * (bossLevel ? 0.685f : 1.0f) * 0.91f;
+}
+
 LevelRoad BuildLevelRoad(BezierSpline& spline, const LevelCatalogue& catalogue, const LevelInfo& info,
                          const LevelRoadSettings& settings) {
+    LevelRoad road;
+    RoadRecorder recorder(spline, road);
+    road.healthEstimate = LayLevelRoad(spline, catalogue, info, settings, recorder);
+    return road;
+}
+
+float LayLevelRoad(BezierSpline& spline, const LevelCatalogue& catalogue, const LevelInfo& info,
+                   const LevelRoadSettings& settings, RoadPlacer& placer) {
     const PatternRef& startPattern = info.bossLevel ? catalogue.startBossStar : catalogue.startColorChange;
     const char* startName = info.bossLevel ? "startBossStar" : "startColorChange";
     if (!startPattern || !catalogue.smallEmptyPattern || !catalogue.largeEmptyPattern)
@@ -164,11 +198,10 @@ LevelRoad BuildLevelRoad(BezierSpline& spline, const LevelCatalogue& catalogue, 
     for (const PatternRef& p : info.patterns)
         if (!p) throw std::out_of_range("BuildLevelRoad - level \"" + info.name + "\" has an empty pattern entry");
 
-    LevelRoad road;
-    Builder b(spline, settings, road);
+    Builder b(spline, settings, placer);
     // Start area: the border walls beside the start straight.
-    b.AddBorderWall(0.0f, kStartStraight, 0.5f, 0.5f, -3.25f);
-    b.AddBorderWall(0.0f, kStartStraight, 0.5f, 0.5f, 3.25f);
+    placer.StartBorderWall(0.0f, kStartStraight, 0.5f, 0.5f, -3.25f);
+    placer.StartBorderWall(0.0f, kStartStraight, 0.5f, 0.5f, 3.25f);
     b.lastDist() = kStartStraight;
 
     LevelDesign start = *startPattern;
@@ -191,8 +224,7 @@ LevelRoad BuildLevelRoad(BezierSpline& spline, const LevelCatalogue& catalogue, 
         if (Contains(catalogue.wallPatterns, &pattern)) health -= 1000.0f * settings.wallHitHealthLostRatio;
     }
     b.Section(*catalogue.smallEmptyPattern, LevelInfo::RoadShape::Straight, 0.0f, b.PlayerHeight(health), true);
-    road.healthEstimate = health;
-    return road;
+    return health;
 }
 
 }  // namespace Tolvane

@@ -57,6 +57,37 @@ struct LevelRoad {
     float healthEstimate = 0.0f;                      // the expected health at the road's end
 };
 
+// What a road builder does with the elements it lays: BuildLevelRoad records plain geometry, the obstacle
+// manager instantiates scene objects. Calls come in road order.
+class RoadPlacer {
+public:
+    virtual ~RoadPlacer() = default;
+    // One of the start area's two border walls beside the start straight, before any pattern.
+    virtual void StartBorderWall(float dist, float lenght, float height, float width, float position) = 0;
+    // A pattern or spacer is laid from road distance dist; its elements follow until the next call.
+    virtual void BeginPattern(const LevelDesign& pattern, float dist) = 0;
+    // One element of the current pattern's own copy (its last two border walls already run on to the
+    // road's end), of a type from 0 to 13, at absolute road distance d, with the character height expected
+    // there. Gems are handed over whatever their height: the placer decides whether they are reachable.
+    virtual void PlaceElement(LevelDesign::Element& element, float d, float playerHeight) = 0;
+    // A spacer or pattern section is complete (its pattern's elements are all placed).
+    virtual void SectionLaid(const RoadSection& /*section*/) {}
+};
+
+// Lays one pattern from road distance dist through placer: BeginPattern, then every element of types 0 to
+// 13 of its own copy, in list order, whose last two border walls (when it has two or more) run on to
+// roadEnd.
+void LayPattern(const LevelDesign& pattern, float dist, float playerHeight, float roadEnd, RoadPlacer& placer);
+
+// Lays the road of info onto spline through placer (see BuildLevelRoad for the order and the errors) and
+// returns the health estimate at the road's end.
+float LayLevelRoad(BezierSpline& spline, const LevelCatalogue& catalogue, const LevelInfo& info,
+                   const LevelRoadSettings& settings, RoadPlacer& placer);
+
+// The boss's health from the health estimate at the road's end: 0.91 of it, and 0.685 of that on a bonus
+// level.
+float ExpectedBossHealth(float healthEstimate, bool bossLevel);
+
 // Lays the start area, the start pattern, a spacer and the pattern for every pattern of info, and the final
 // spacer, onto a spline that holds the 20-unit start straight (a Reset(20) spline), and places every
 // pattern's elements. std::out_of_range when the start pattern has no colour gate at index 2 or the level

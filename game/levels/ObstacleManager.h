@@ -14,6 +14,7 @@
 #include "game/levels/EditorValues.h"
 #include "game/levels/LevelDesign.h"
 #include "game/levels/LevelInfo.h"
+#include "game/levels/LevelRoad.h"
 
 namespace engine {
 class GameObject;
@@ -21,10 +22,7 @@ class GameObject;
 
 namespace Tolvane {
 
-// Wall, Slope, SpikeField and BezierSpline are held as components, as the track layer's wrappers will make
-// them; until those land the geometry is the plain classes of game/track (and LevelRoad.h already builds
-// the sections and placements this manager needs).
-class BezierSpline;
+// The road itself is built by LayLevelRoad (LevelRoad.h); this manager turns what it lays into objects.
 class BlockLine;
 class BossZone;
 class ColorChangeArea;
@@ -33,9 +31,7 @@ class Gem;
 class MovingColoredUnit;
 class Player;
 class Slope;
-class SpikeField;
 class Trap;
-class Wall;
 
 class ObstacleManager : public engine::Component {
 public:
@@ -44,7 +40,7 @@ public:
     // Once, on the level's first frame: start area, start pattern, spacer and pattern per entry, final
     // spacer, boss arena, bossHealth written into `info` unless forced, BossZone::SetupSettings; not playing.
     // std::out_of_range for a start gate pattern under three elements or fewer road shapes/angles than
-    // patterns.
+    // patterns (nothing placed then); std::logic_error naming it for a missing spline or element template.
     void Setup(Player& player, LevelInfo& info);
     void Play() { m_playing = true; }
     void Pause() { m_playing = false; }
@@ -90,6 +86,7 @@ protected:
 
 private:
     friend struct EditorValues<ObstacleManager>;
+    friend class ObstacleManagerPlacer;
 
     // The activation rule of moving units over m_movingColoredUnits, in road order.
     void CheckMovingColoredUnits();
@@ -97,7 +94,7 @@ private:
     void MergeLimits(const engine::Vector3& limits);
 
     engine::Ref<Player> m_player;
-    engine::Ref<BezierSpline> m_spline;
+    engine::Ref<::BezierSpline> m_spline;
     std::vector<engine::Ref<BlockLine>> m_blockLines;          // road order; never removed
     std::vector<engine::Ref<Wall>> m_walls;                    // road order; destroyed 10 units behind
     std::vector<engine::Ref<Slope>> m_slopes;                  // road order; destroyed 10 units behind

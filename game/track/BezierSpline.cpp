@@ -8,6 +8,7 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/core/Transform.h"
 #include "game/track/Bezier.h"
 
 using engine::Quaternion;
@@ -86,7 +87,7 @@ Vector3 BezierSpline::CurveVelocity(const SplinePosition& at) const {
     const size_t p = static_cast<size_t>(at.p);
     const Vector3 d = Bezier::GetFirstDerivative(points[p], points[p + 1], points[p + 2], points[p + 3], at.t);
     // Turned and scaled by the object's transform, not moved.
-    return glm::mat3(m_localToWorld) * d;
+    return glm::mat3(localToWorldMatrix()) * d;
 }
 
 float BezierSpline::EasedAngle(const SplinePosition& at) const {
@@ -98,7 +99,7 @@ float BezierSpline::EasedAngle(const SplinePosition& at) const {
 Vector3 BezierSpline::GetPointFromDist(float dist) const { return CurvePoint(GetSplineFromDist(dist)); }
 
 Vector3 BezierSpline::GetPointInWorldFromdist(float dist) const {
-    return Vector3(m_localToWorld * engine::Vector4(GetPointFromDist(dist), 1.0f));
+    return Vector3(localToWorldMatrix() * engine::Vector4(GetPointFromDist(dist), 1.0f));
 }
 
 Vector3 BezierSpline::GetVelocityFromdist(float dist) const { return CurveVelocity(GetSplineFromDist(dist)); }
@@ -114,7 +115,7 @@ float BezierSpline::GetAngleFromdist(float dist) const { return EasedAngle(GetSp
 BezierSpline::RoadFrame BezierSpline::FrameAt(const SplinePosition& at, bool world) const {
     RoadFrame frame;
     frame.point = CurvePoint(at);
-    if (world) frame.point = Vector3(m_localToWorld * engine::Vector4(frame.point, 1.0f));
+    if (world) frame.point = Vector3(localToWorldMatrix() * engine::Vector4(frame.point, 1.0f));
     const Vector3 velocity = CurveVelocity(at);
     frame.forward = NormalizedOrZero(velocity);
     frame.bank = EasedAngle(at);
@@ -153,7 +154,7 @@ BezierSpline::SplinePosition BezierSpline::GetSplineFromTime(float t) const {
 Vector3 BezierSpline::GetPoint(float t) const { return CurvePoint(GetSplineFromTime(t)); }
 
 Vector3 BezierSpline::GetPointInWorld(float t) const {
-    return Vector3(m_localToWorld * engine::Vector4(GetPoint(t), 1.0f));
+    return Vector3(localToWorldMatrix() * engine::Vector4(GetPoint(t), 1.0f));
 }
 
 Vector3 BezierSpline::GetVelocity(float t) const { return CurveVelocity(GetSplineFromTime(t)); }
@@ -227,4 +228,8 @@ void BezierSpline::ComputeLenghts() {
         total += segmentLengths[i];
         segmentEndDistance[i] = total;
     }
+}
+
+const engine::Matrix4x4& BezierSpline::localToWorldMatrix() const {
+    return m_attached ? transform().localToWorldMatrix() : m_localToWorld;
 }

@@ -1,21 +1,22 @@
 // The road: a chain of cubic Bezier curves addressed by distance along it, with a bank angle per joint.
 // Everything placed on the road, the road mesh and the running character take their road frame from here.
 //
-// A plain class for now: the component wrapper (object transform, editor reset, serialization) comes with
-// the engine's object model; until then the object's transform is given with SetLocalToWorld.
+// A component, so that level objects can hold it by Ref; it still works detached from any object (the
+// road builders and tests make it on its own), so the object's transform is given with SetLocalToWorld.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/MathTypes.h"
 
 // How the two handles around a joint stay in line when one of them moves (see EnforceMode).
 enum class BezierControlPointMode : int32_t { Free = 0, Aligned = 1, Mirrored = 2 };
 
-class BezierSpline {
+class BezierSpline : public engine::Component {
 public:
     struct SplinePosition {
         int32_t p = 0;  // index in points of the curve's first control point, 3 * i
@@ -56,9 +57,10 @@ public:
     BezierSpline(const BezierSpline&) = delete;
     BezierSpline& operator=(const BezierSpline&) = delete;
 
-    // The spline object's transform; identity until the object model provides it.
+    // The spline object's transform once the component is on an object; detached, the matrix given here
+    // (identity by default).
     void SetLocalToWorld(const engine::Matrix4x4& localToWorld) { m_localToWorld = localToWorld; }
-    const engine::Matrix4x4& localToWorldMatrix() const { return m_localToWorld; }
+    const engine::Matrix4x4& localToWorldMatrix() const;
 
     int ControlPointCount() const { return static_cast<int>(points.size()); }
     int CurveCount() const { return (ControlPointCount() - 1) / 3; }
@@ -129,4 +131,8 @@ private:
     int JointOf(int index, const char* operation) const;
 
     engine::Matrix4x4 m_localToWorld{1.0f};
+    bool m_attached = false;   // woke on an object: its transform places the road
+
+protected:
+    void Awake() override { m_attached = true; }
 };

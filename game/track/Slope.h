@@ -2,18 +2,19 @@
 // inverted), following the road's curve. Configured once by the obstacle manager, which asks it every
 // physics step for the character's lane bounds and floor.
 //
-// A plain class for now: the component wrapper (mesh holder, mesh named after the object and installed in
-// it, placement at the spline's origin) comes with the engine's object model.
+// A component, so the obstacle manager holds it by Ref on its template copy; it still works detached from
+// any object (the road builders make it on its own). The mesh is built here; a renderer shows it.
 #pragma once
 
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/render/Mesh.h"
 #include "game/track/BezierSpline.h"
 
 namespace Tolvane {
 
-class Slope {
+class Slope : public engine::Component {
 public:
     // Distance between two rows of the mesh; must be above 0.
     float precision = 1.0f;

@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
 namespace Tolvane {
 
 void SpikeField::Configure(float startDist, float lenght, float positionX, float value, const BezierSpline& spline) {
@@ -37,6 +40,21 @@ void SpikeField::UpdateSpikes(const BezierSpline& spline) {
         spike.active = true;
     }
     for (size_t j = static_cast<size_t>(n); j < m_spikes.size(); ++j) m_spikes[j].active = false;
+    if (m_attached && m_spikeTemplate) ShowSpikes();
+}
+
+void SpikeField::ShowSpikes() {
+    m_spikeObjects.resize(m_spikes.size());
+    for (size_t j = 0; j < m_spikes.size(); ++j) {
+        const Spike& spike = m_spikes[j];
+        if (!m_spikeObjects[j]) {
+            if (!spike.active) continue;   // nothing to hide yet
+            m_spikeObjects[j] = runtime().Instantiate(*m_spikeTemplate, &transform());
+        }
+        engine::GameObject& object = *m_spikeObjects[j];
+        object.transform().SetPositionAndRotation(spike.position, spike.rotation);
+        object.SetActive(spike.active);
+    }
 }
 
 bool SpikeField::IsInside(float posX, float /*splineDist*/, float radius) const {

@@ -1,21 +1,28 @@
 // A field of fire or spikes across part of the road: a zigzag line of spikes following the road's curve,
 // and the test the obstacle manager runs every physics step to hurt a character standing in it.
 //
-// A plain class for now. Spikes are kept as poses; the component wrapper (coming with the engine's object
-// model) must own one scene object per entry of m_spikes, instantiated from m_spikeTemplate under the
-// field's object, and copy each entry's world pose and active flag onto it after UpdateSpikes.
+// A component, so the obstacle manager holds it by Ref; it still works detached from any object. Spikes
+// are kept as poses; on an object with a spike template, each entry is also shown as one copy of the
+// template under the field's object, with the entry's world pose and active flag.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "game/track/BezierSpline.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Tolvane {
 
-class SpikeField {
+class SpikeField : public engine::Component {
 public:
     // One spike's placement; entries are reused when the field is updated again.
     struct Spike {
@@ -31,6 +38,7 @@ public:
     float m_distBetweenSpike = 0.5f; // spacing along the road; must be above 0
     std::vector<Spike> m_spikes;
     float m_offsetY = -0.1f;         // spike bases sit just below the road surface
+    engine::TemplateRef m_spikeTemplate;   // one copy per spike when set (on an object)
 
     // Damage per second of standing in the field.
     float damages() const { return m_damages; }
@@ -55,8 +63,19 @@ public:
     float splineStartDist() const { return m_startDist; }
     float splineEndDist() const { return m_startDist + m_length; }
 
+    // The spike copies, one per entry of m_spikes once shown.
+    const std::vector<engine::Ref<engine::GameObject>>& spikeObjects() const { return m_spikeObjects; }
+
+protected:
+    void Awake() override { m_attached = true; }
+
 private:
+    // Copies m_spikes' poses and active flags onto the spike objects, making the missing ones.
+    void ShowSpikes();
+
     float m_damages = 0.0f;
+    bool m_attached = false;   // woke on an object
+    std::vector<engine::Ref<engine::GameObject>> m_spikeObjects;
 };
 
 }  // namespace Tolvane

@@ -1,19 +1,19 @@
 // A wall standing on the road and following its curve (lane walls and the decorative border walls).
 // The obstacle manager configures it once and asks it every physics step how it bounds the character.
 //
-// A plain class for now: the component wrapper (mesh holder looked up on creation, the mesh named after
-// the object and installed in it, placement under the obstacle manager at the spline's origin) comes with
-// the engine's object model.
+// A component, so the obstacle manager holds it by Ref on its template copy; it still works detached from
+// any object (the road builders make it on its own). The mesh is built here; a renderer shows it.
 #pragma once
 
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/render/Mesh.h"
 #include "game/track/BezierSpline.h"
 
 namespace Tolvane {
 
-class Wall {
+class Wall : public engine::Component {
 public:
     // Distance between two rows of the mesh; must be above 0.
     float precision = 1.0f;

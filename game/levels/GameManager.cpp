@@ -1,0 +1,103 @@
+// The main scene's level driver: the loading sequence, the run's start and the win and loss bookkeeping.
+#include "game/levels/GameManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/render/Camera.h"
+#include "game/boss/Boss.h"
+#include "game/boss/BossZone.h"
+#include "game/boss/LightsPlayerFollow.h"
+#include "game/core/ApplicationManager.h"
+#include "game/levels/Level.h"
+#include "game/levels/LevelRules.h"
+
+namespace Tolvane {
+
+namespace {
+
+void Pulse(engine::Runtime& runtime, engine::HapticType type) {
+    if (runtime.hasPlatform() && runtime.platform().haptics) runtime.platform().haptics->Pulse(type);
+}
+
+}  // namespace
+
+bool GameManager::newHighscore() const {
+    const Level* current = m_currentLevel.get();
+    const BossZone* zone = current ? current->bossZone() : nullptr;
+    const Boss* boss = zone ? zone->boss.get() : nullptr;
+    return boss && boss->highscoreTaken();
+}
+
+void GameManager::LoadLevel(int levelIndex) { StartCoroutine(LoadLevelSequence(levelIndex, false, false)); }
+
+void GameManager::LoadSpecificLevel(int levelIndex, bool boss) {
+    StartCoroutine(LoadLevelSequence(levelIndex, true, boss));
+}
+
+void GameManager::OnModelSwap() {
+    StartCoroutine(LoadLevelSequence(ApplicationManager::datas().level(), false, false));
+}
+
+void GameManager::RemoveCurrentLevel() {
+    if (Level* current = m_currentLevel.get()) runtime().Destroy(current->gameObject());
+    m_currentLevel.reset();
+}
+
+engine::Coroutine GameManager::LoadLevelSequence(int levelIndex, bool force, bool boss) {
+    RemoveCurrentLevel();
+    co_await engine::NextFrame();   // the old level is gone before the new one exists
+    const GameAssets& assets = ApplicationManager::assets();
+    if (!assets.baseLevel) throw std::logic_error("GameManager - GameAssets.baseLevel is not set");
+    engine::GameObject& object = runtime().Instantiate(*assets.baseLevel);
+    Level* level = object.GetComponent<Level>();
+    if (!level) throw std::logic_error("GameManager - the copy of GameAssets.baseLevel has no Level on its root");
+    m_currentLevel = level;
+    level->setCurrentLevelInfo(m_randomLevelInfo.ChooseLevel(assets, levelIndex,
+                                                             ApplicationManager::datas().levelProgression(),
+                                                             ApplicationManager::config().game.debugLevelMode,
+                                                             force, boss));
+    onLevelLoaded.Invoke();
+}
+
+Level& GameManager::RequireLevel(const char* operation) const {
+    if (Level* current = m_currentLevel.get()) return *current;
+    throw std::logic_error(std::string("GameManager - ") + operation + " without a loaded level");
+}
+
+void GameManager::StartGame() {
+    RequireLevel("StartGame").StartGame();
+    if (LightsPlayerFollow* light = m_directionalLight.get()) light->OnLevelStart();
+    SendProgression(engine::ProgressionStatus::Start);
+}
+
+void GameManager::LevelWon() {
+    Level& current = RequireLevel("LevelWon");
+    OnLevelEnd.Invoke(true);
+    SendProgression(engine::ProgressionStatus::Complete);
+    const bool bossLevel = current.currentLevelInfo() && current.currentLevelInfo()->bossLevel;
+    RecordWin(ApplicationManager::datas(), bossLevel, ApplicationManager::assets().levelInfos.size());
+    Pulse(runtime(), engine::HapticType::Success);
+    if (particleWinTemplate) {
+        engine::Camera* camera = engine::Camera::main();
+        runtime().Instantiate(*particleWinTemplate, camera ? &camera->transform() : nullptr);
+    }
+    m_randomLevelInfo.ClearRandomLevel();
+}
+
+void GameManager::LevelFailed() {
+    RequireLevel("LevelFailed");
+    OnLevelEnd.Invoke(false);
+    SendProgression(engine::ProgressionStatus::Fail);
+    Pulse(runtime(), engine::HapticType::Failure);
+}
+
+void GameManager::SendProgression(engine::ProgressionStatus status) const {
+    if (!runtime().hasPlatform() || !runtime().platform().analytics) return;
+    runtime().platform().analytics->ProgressionEvent(status, std::to_string(ApplicationManager::datas().level()));
+}
+
+}  // namespace Tolvane

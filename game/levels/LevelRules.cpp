@@ -1,0 +1,28 @@
+// The level driver's arithmetic: win bookkeeping, retry health, gem counts.
+#include "game/levels/LevelRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/core/GameDatas.h"
+
+namespace Tolvane {
+
+void RecordWin(GameDatas& datas, bool bossLevel, size_t handMadeLevelCount) {
+    datas.setLevel(datas.level() + 1);
+    if (!bossLevel && datas.levelProgression() >= 0 &&
+        static_cast<size_t>(datas.levelProgression()) < handMadeLevelCount)
+        datas.setLevelProgression(datas.levelProgression() + 1);
+}
+
+float RetryHealth(float bossHealth, bool bossReached, float splineDist, float totalLength) {
+    if (bossReached || splineDist / totalLength > 0.6666f) return bossHealth;
+    return std::max(bossHealth * 0.3333f, 1000.0f);
+}
+
+int32_t NextGemCount(int32_t baseGemValue, int32_t gemMultiplier, float multiplier, int32_t count) {
+    return static_cast<int32_t>(
+        std::floor(static_cast<float>(baseGemValue + gemMultiplier) * multiplier + static_cast<float>(count)));
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,158 @@
+// A level's life on a real level template: loading through the game manager, the road built on the first
+// frame, the boss announced and reached, gems counted, the run cameras, and what a win or a loss records.
+// It links against the character, track-object and arena code, so its cases compile once those are built.
+#if __has_include("game/player/Player.cpp") && __has_include("game/objects/ColoredUnit.cpp") && \
+    __has_include("game/boss/BossZone.cpp")
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/boss/BossZone.h"
+#include "game/core/CoreFixture.h"
+#include "game/levels/gameplay/LevelEditorValues.h"
+#include "game/core/CheatCanvas.h"
+#include "game/objects/ColorChangeArea.h"
+#include "game/objects/Gem.h"
+#include "game/track/Wall.h"
+
+using namespace Tolvane;
+using engine::Vector3;
+
+namespace {
+
+class LevelLifecycleTest : public core_test::CoreTest {
+protected:
+    void SetUp() override {
+        auto empty = [](const char* name, float lenght) {
+            auto p = std::make_shared<LevelDesign>();
+            p->name = name;
+            p->lenght = lenght;
+            return p;
+        };
+        auto start = empty("start", 10);
+        start->elements.resize(3);
+        for (auto& e : start->elements) e.type = LevelDesign::Element::ElementType::BorderWall;
+        start->elements[2].type = LevelDesign::Element::ElementType::ColorChangeArea;
+        assets.startColorChange = start;
+        assets.startBossStar = empty("bonusStart", 10);
+        assets.smallEmptyPattern = empty("small", 10);
+        assets.largeEmptyPattern = empty("large", 30);
+        auto handMade = std::make_shared<LevelInfo>();
+        handMade->name = "first";
+        assets.levelInfos = {handMade, handMade};
+        auto gate = std::make_shared<engine::Template>();
+        gate->name = "Gate";
+        gate->build = [](engine::GameObject& root) { root.AddComponent<ColorChangeArea>(); };
+        assets.colorChangeAreaTemplate = gate;
+        auto border = std::make_shared<engine::Template>();
+        border->name = "BorderWall";
+        border->build = [](engine::GameObject& root) { root.AddComponent<Wall>(); };
+        assets.borderWallTemplate = border;
+        auto zone = std::make_shared<engine::Template>();
+        zone->name = "Arena";
+        zone->build = [](engine::GameObject& root) { root.AddComponent<BossZone>(); };
+        assets.littleBossZoneTemplate = assets.bigBossZoneTemplate = zone;
+        auto base = std::make_shared<engine::Template>();
+        base->name = "Level";
+        base->build = [](engine::GameObject& root) {
+            engine::Runtime& rt = root.runtime();
+            auto& road = rt.CreateGameObject("Road", &root.transform());
+            auto& spline = road.AddComponent<::BezierSpline>();
+            spline.Reset(20.0f);
+            auto& manager = road.AddComponent<ObstacleManager>();
+            EditorValues<ObstacleManager>::SetSpline(manager, spline);
+            auto& player = rt.CreateGameObject("Player", &root.transform()).AddComponent<Player>();
+            std::vector<engine::Ref<engine::VirtualCamera>> cameras;
+            for (int i = 0; i < 6; ++i)
+                cameras.emplace_back(rt.CreateGameObject("Cam" + std::to_string(i), &root.transform())
+                                         .AddComponent<engine::VirtualCamera>());
+            auto& startCamera = rt.CreateGameObject("Start", &root.transform()).AddComponent<engine::VirtualCamera>();
+            auto& wallCamera = rt.CreateGameObject("Wall", &root.transform()).AddComponent<engine::VirtualCamera>();
+            EditorValues<Level>::Set(root.AddComponent<Level>(), manager, player, startCamera, cameras, wallCamera);
+        };
+        assets.baseLevel = base;
+        config.game.baseGemValue = 1;
+        LaunchAndStart();
+        CheatCanvas::ResetTuningState();
+        manager = &runtime->CreateGameObject("GameManager").AddComponent<GameManager>();
+    }
+
+    // Loads the saved level and runs its first frame (the road is built then).
+    Level& Load() {
+        manager->LoadLevel(datas().level());
+        StepFrames(3);
+        EXPECT_NE(GameManager::level(), nullptr);
+        return *GameManager::level();
+    }
+
+    engine::VirtualCamera& Camera(Level& level, int i) {
+        return *level.gameObject().transform().Find("Cam" + std::to_string(i))->gameObject().GetComponent<engine::VirtualCamera>();
+    }
+
+    GameManager* manager = nullptr;
+};
+
+TEST_F(LevelLifecycleTest, ALoadedLevelBuildsItsRoadAndAShortRoadAnnouncesTheBossBeforeTheRun) {
+    int loaded = 0, inSight = 0;
+    auto a = GameManager::onLevelLoaded.Subscribe([&] { ++loaded; });
+    auto b = Level::onBossInSight.Subscribe([&] { ++inSight; });
+    Level& level = Load();
+    EXPECT_EQ(loaded, 1);
+    ASSERT_TRUE(level.currentLevelInfo());
+    EXPECT_EQ(level.currentLevelInfo()->name, "first");
+    ASSERT_NE(level.bossZone(), nullptr);
+    EXPECT_FLOAT_EQ(level.player()->splineDist(), 20.0f);
+    EXPECT_EQ(inSight, 1) << "a 40-unit road is within 50 of the start";
+    StepFrames(2);
+    EXPECT_EQ(inSight, 1);
+    // The tuning state's camera 3 runs, the smoothed camera 5 does not.
+    EXPECT_TRUE(Camera(level, 3).enabled());
+    EXPECT_FALSE(Camera(level, 5).enabled());
+}
+
+TEST_F(LevelLifecycleTest, ReachingTheEndRaisesBossReachedOnceAndHandsTheArenaToTheLevel) {
+    Level& level = Load();
+    std::vector<Vector3> reached;
+    auto s = Level::onBossReached.Subscribe([&](Vector3 p, float f) {
+        reached.push_back(p);
+        EXPECT_FLOAT_EQ(f, 2.4f);
+    });
+    EditorValues<Player>::Place(*level.player(), 40.0f, 0.0f, 0.5f);
+    StepFrames(2);
+    ASSERT_EQ(reached.size(), 1u);
+    EXPECT_NEAR(reached[0].z, 40.0f, 1e-3f);
+    EXPECT_EQ(level.bossZone()->transform().parent(), &level.transform());
+    EXPECT_FALSE(Camera(level, 3).enabled());
+}
+
+TEST_F(LevelLifecycleTest, GemsCountOneByOneFromTheirValue) {
+    Level& level = Load();
+    manager->StartGame();
+    std::vector<std::pair<uint64_t, uint64_t>> counts;
+    auto s = Level::onGemCollected.Subscribe([&](uint64_t a, uint64_t b) { counts.emplace_back(a, b); });
+    Gem::onGemCollected.Invoke(1.0f);
+    Gem::onGemCollected.Invoke(1.0f);
+    EXPECT_EQ(counts, (std::vector<std::pair<uint64_t, uint64_t>>{{0, 1}, {1, 2}}));
+    EXPECT_EQ(level.gemCollectedCount(), 2);
+}
+
+TEST_F(LevelLifecycleTest, AWinAdvancesTheSavedLevelsAndALossRecordsNothing) {
+    Load();
+    std::vector<bool> ends;
+    auto s = GameManager::OnLevelEnd.Subscribe([&](bool won) { ends.push_back(won); });
+    manager->LevelFailed();
+    EXPECT_EQ(datas().level(), 0);
+    manager->LevelWon();
+    EXPECT_EQ(ends, (std::vector<bool>{false, true}));
+    EXPECT_EQ(datas().level(), 1);
+    EXPECT_EQ(datas().levelProgression(), 1);
+}
+
+TEST_F(LevelLifecycleTest, StartingWithoutALevelIsRefused) {
+    EXPECT_THROW(manager->StartGame(), std::logic_error);
+    EXPECT_THROW(manager->LevelWon(), std::logic_error);
+}
+
+}  // namespace
+
+#endif

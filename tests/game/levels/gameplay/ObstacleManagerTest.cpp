@@ -1,0 +1,153 @@
+// The obstacle manager on a real level object: the road it lays, what it places and keeps, the arena at the
+// road's end with the boss health written into the level, and the lane it hands the character every step.
+// It links against the character, track-object and arena code, so its cases compile once those are built.
+#if __has_include("game/player/Player.cpp") && __has_include("game/objects/ColoredUnit.cpp") && \
+    __has_include("game/boss/BossZone.cpp")
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/boss/BossZone.h"
+#include "game/core/CoreFixture.h"
+#include "game/levels/gameplay/LevelEditorValues.h"
+#include "game/levels/ObstacleManager.h"
+#include "game/objects/ColorChangeArea.h"
+#include "game/objects/Gem.h"
+#include "game/player/Player.h"
+#include "game/track/Wall.h"
+
+
+using namespace Tolvane;
+using engine::Vector3;
+using ElementType = LevelDesign::Element::ElementType;
+
+namespace {
+
+template <typename T>
+engine::TemplateRef TemplateWith(const char* name) {
+    auto t = std::make_shared<engine::Template>();
+    t->name = name;
+    t->build = [](engine::GameObject& root) { root.AddComponent<T>(); };
+    return t;
+}
+
+LevelDesign::Element Make(ElementType type, float dist, float lenght = 0, float height = 0, float positionX = 0) {
+    LevelDesign::Element e;
+    e.type = type;
+    e.dist = dist;
+    e.lenght = lenght;
+    e.height = height;
+    e.width = 0.5f;
+    e.positionX = positionX;
+    return e;
+}
+
+PatternRef Pattern(const char* name, float lenght, std::vector<LevelDesign::Element> elements = {}) {
+    auto p = std::make_shared<LevelDesign>();
+    p->name = name;
+    p->lenght = lenght;
+    p->elements = std::move(elements);
+    return p;
+}
+
+class ObstacleManagerTest : public core_test::CoreTest {
+protected:
+    void SetUp() override {
+        assets.startColorChange = Pattern("start", 10, {Make(ElementType::BorderWall, 0, 10, 0.5f, -3.25f),
+                                                        Make(ElementType::BorderWall, 0, 10, 0.5f, 3.25f),
+                                                        Make(ElementType::ColorChangeArea, 5)});
+        assets.startBossStar = Pattern("bonusStart", 10);
+        assets.smallEmptyPattern = Pattern("small", 10);
+        assets.largeEmptyPattern = Pattern("large", 30);
+        assets.wallTemplate = TemplateWith<Wall>("Wall");
+        assets.borderWallTemplate = TemplateWith<Wall>("BorderWall");
+        assets.gemTemplate = TemplateWith<Gem>("Gem");
+        assets.colorChangeAreaTemplate = TemplateWith<ColorChangeArea>("Gate");
+        assets.littleBossZoneTemplate = TemplateWith<BossZone>("LittleBoss");
+        assets.bigBossZoneTemplate = TemplateWith<BossZone>("BigBoss");
+        LaunchAndStart();
+        auto& level = runtime->CreateGameObject("Level");
+        auto& spline = level.AddComponent<::BezierSpline>();
+        spline.Reset(20.0f);
+        manager = &level.AddComponent<ObstacleManager>();
+        EditorValues<ObstacleManager>::SetSpline(*manager, spline);
+        player = &runtime->CreateGameObject("Player").AddComponent<Player>();
+    }
+
+    ObstacleManager* manager = nullptr;
+    Player* player = nullptr;
+};
+
+TEST_F(ObstacleManagerTest, ALevelWithoutPatternsEndsInTheArenaWithTheBaseLifeAsBossHealth) {
+    for (bool bonus : {false, true}) {
+        SCOPED_TRACE(bonus);
+        if (bonus) {   // a fresh level on a fresh runtime
+            Stop();
+            SetUp();
+        }
+        LevelInfo info;
+        info.bossLevel = bonus;
+        manager->Setup(*player, info);
+        // Start straight, start pattern, final spacer.
+        EXPECT_FLOAT_EQ(manager->splineLenght(), 40.0f);
+        ASSERT_TRUE(manager->bossZone());
+        const engine::Transform& arena = manager->bossZone()->transform();
+        EXPECT_EQ(arena.parent(), &manager->transform());
+        EXPECT_NEAR(arena.position().z, 40.0f, 1e-4f);
+        EXPECT_EQ(manager->bossZone()->gameObject().name(), bonus ? "BigBoss" : "LittleBoss");
+        EXPECT_FLOAT_EQ(info.bossHealth, config.game.baseLife * (bonus ? 0.685f : 1.0f) * 0.91f);
+        EXPECT_FLOAT_EQ(manager->bossZone()->bossHealth(), info.bossHealth);
+        EXPECT_FALSE(manager->playing());
+    }
+}
+
+TEST_F(ObstacleManagerTest, PlacesElementsUnderTheirPatternKeepsWallsAndReachableGemsAndHonoursForcedHealth) {
+    const auto pattern = Pattern("mixed", 20, {Make(ElementType::Wall, 2, 10, 1.0f, 1.5f),
+                                               Make(ElementType::Gem, 4, 0, 1.0f), Make(ElementType::Gem, 6, 0, 3.0f)});
+    LevelInfo info;
+    info.AddPattern(pattern, LevelInfo::RoadShape::TurnRight, 30);
+    info.forceBossHealth = true;
+    info.bossHealth = 4321.0f;
+    manager->Setup(*player, info);
+
+    engine::GameObject* mixed = nullptr;
+    for (engine::Transform* child : manager->transform().children())
+        if (child->gameObject().name() == "mixed") mixed = &child->gameObject();
+    ASSERT_NE(mixed, nullptr);
+    ASSERT_EQ(EditorValues<ObstacleManager>::walls(*manager).size(), 1u);
+    EXPECT_EQ(EditorValues<ObstacleManager>::walls(*manager)[0]->transform().parent(), &mixed->transform());
+    // The expected character is 1.82 tall: the gem at 1 is placed, the one at 3 is not.
+    EXPECT_EQ(EditorValues<ObstacleManager>::gems(*manager).size(), 1u);
+    EXPECT_FLOAT_EQ(info.bossHealth, 4321.0f);
+}
+
+TEST_F(ObstacleManagerTest, EveryStepHandsTheCharacterTheLaneOfTheWallsAroundIt) {
+    const auto pattern = Pattern("walls", 20, {Make(ElementType::Wall, 2, 10, 1.0f, 1.5f)});
+    LevelInfo info;
+    info.AddPattern(pattern, LevelInfo::RoadShape::Straight, 0);
+    manager->Setup(*player, info);
+    const float wallStart = EditorValues<ObstacleManager>::walls(*manager)[0]->splineStartDist();
+
+    struct Case {
+        float dist;
+        Vector3 limits;
+    } cases[] = {
+        {25.0f, {-2.5f, 2.5f, 0.0f}},             // nothing around: ±3 less the radius
+        {wallStart + 5.0f, {-2.5f, 0.75f, 0.0f}},   // beside the wall: its inner face less the radius
+    };
+    manager->Play();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dist);
+        EditorValues<Player>::Place(*player, c.dist, 0.0f, 0.5f);
+        StepFrames(1);
+        EXPECT_EQ(EditorValues<Player>::limits(*player), c.limits);
+    }
+    manager->Pause();
+    EditorValues<Player>::Place(*player, 25.0f, 0.0f, 0.5f);
+    StepFrames(1);
+    EXPECT_EQ(EditorValues<Player>::limits(*player), cases[1].limits) << "no checks while paused";
+}
+
+}  // namespace
+
+#endif
