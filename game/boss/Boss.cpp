@@ -16,7 +16,6 @@
 #include "game/boss/FXManager.h"
 #include "game/boss/FinisherPart.h"
 #include "game/boss/FinisherWall.h"
-#include "game/boss/GameplayLinks.h"
 #include "game/boss/PositionConstraint.h"
 #include "game/core/ApplicationManager.h"
 #include "game/core/CheatCanvas.h"
@@ -87,9 +86,7 @@ void Boss::Update() {
         if (!gem) {
             ++m_gemIndex;
         } else if (centreY > gem->transform().position().y) {
-#if TOLVANE_WITH_GEM
             gem->BossCollect(wall->compressionAmount() / 10.0f);
-#endif
             ++m_gemIndex;
         }
     }

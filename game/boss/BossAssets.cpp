@@ -1,9 +1,8 @@
-// The catalogue reads of the arena. GameAssets gains its finisher presets and flag pictures with the content
-// that fills them; until then the reads see an empty catalogue rather than failing to build.
+// The catalogue reads of the arena: finisher presets and flag pictures, empty before the application manager
+// exists.
 #include "game/boss/BossAssets.h"
 
 #include <string>
-#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,35 +14,11 @@
 
 namespace Tolvane {
 
-namespace {
-
-template <typename Assets>
-const std::vector<FinisherPreset>& PresetsOf(const Assets& assets) {
-    static const std::vector<FinisherPreset> kNone;
-    if constexpr (requires { assets.finisherPresets; }) {
-        return assets.finisherPresets;
-    } else {
-        return kNone;
-    }
-}
-
-template <typename Assets>
-std::vector<std::string> FlagsOf(const Assets& assets) {
-    if constexpr (requires { assets.flagsIcons; }) {
-        std::vector<std::string> names;
-        for (const auto& icon : assets.flagsIcons) names.emplace_back(icon);
-        return names;
-    } else {
-        return {};
-    }
-}
-
-}  // namespace
 
 const std::vector<FinisherPreset>& FinisherPresets() {
     static const std::vector<FinisherPreset> kNone;
     if (!ApplicationManager::isInitialized()) return kNone;
-    return PresetsOf(ApplicationManager::assets());
+    return ApplicationManager::assets().finisherPresets;
 }
 
 const FinisherPreset& FinisherPresetOrDefault(int index) {
@@ -57,7 +32,7 @@ const FinisherPreset& FinisherPresetOrDefault(int index) {
 
 std::vector<std::string> FlagsIcons() {
     if (!ApplicationManager::isInitialized()) return {};
-    return FlagsOf(ApplicationManager::assets());
+    return ApplicationManager::assets().flagsIcons;
 }
 
 engine::GameObject& SpawnAt(const engine::Template& original, const engine::Vector3& worldPosition,

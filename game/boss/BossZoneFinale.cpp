@@ -15,7 +15,6 @@
 #include "game/boss/BossAssets.h"
 #include "game/boss/FinisherPreset.h"
 #include "game/boss/FinisherWall.h"
-#include "game/boss/GameplayLinks.h"
 #include "game/core/ApplicationManager.h"
 #include "game/levels/GameManager.h"
 #include "game/player/PlayerEffect.h"
@@ -81,15 +80,11 @@ engine::Coroutine BossZone::WinDelayed() {
     co_await engine::Seconds(1.0f);
     if (auto* camera = m_finisherVCamera.get()) camera->setPriority(5);
     co_await engine::Seconds(2.0f);
-#if TOLVANE_WITH_GAME_MANAGER
     if (GameManager* manager = GameManager::instance()) manager->LevelWon();
-#endif
 }
 
 void BossZone::Highlight() {
-#if TOLVANE_WITH_PLAYER_EFFECT
     if (PlayerEffect* effect = m_bossEffect()) effect->Highlight(false, engine::Color::White(), 0.5f, false);
-#endif
 }
 
 void BossZone::OnPlayerMiscPsPlay(engine::TemplateRef miscPs) {

@@ -12,7 +12,6 @@
 #include "engine/core/Transform.h"
 #include "game/boss/Boss.h"
 #include "game/boss/FinisherPart.h"
-#include "game/boss/GameplayLinks.h"
 #include "game/core/ApplicationManager.h"
 #include "game/objects/Gem.h"
 #include "game/player/Player.h"
@@ -90,11 +89,7 @@ void FinisherWall::Init(float maxHeight) {
         auto addGem = [&](const engine::Vector3& local) {
             engine::GameObject& gemObject = engine::Instantiate(*m_gemTemplate, &partObject.transform());
             gemObject.transform().setLocalPosition(local);
-#if TOLVANE_WITH_GEM
             m_gems.emplace_back(gemObject.GetComponent<Gem>());
-#else
-            m_gems.emplace_back();   // the gem's behaviour is not built in: the copy stands, unreachable
-#endif
         };
         if (i > 0 && i % 10 == 0)
             for (int g = 0; g < 6; ++g) addGem(MilestoneGemPosition(g, partHeight));

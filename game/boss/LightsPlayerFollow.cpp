@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/boss/GameplayLinks.h"
 #include "game/core/CheatCanvas.h"
 #include "game/levels/GameManager.h"
 #include "game/levels/Level.h"
@@ -15,13 +14,9 @@ namespace Tolvane {
 namespace {
 
 engine::GameObject* LevelCharacter() {
-#if TOLVANE_WITH_GAME_MANAGER
     Level* level = GameManager::level();
     Player* player = level ? level->player() : nullptr;
     return player ? &player->gameObject() : nullptr;
-#else
-    return nullptr;
-#endif
 }
 
 }  // namespace

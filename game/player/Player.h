@@ -27,7 +27,7 @@ class Rigidbody;
 enum class HapticType : int32_t;
 }  // namespace engine
 
-class BezierSpline;   // the level's road (a plain track class, owned with the level)
+class BezierSpline;   // the level's road (a track component, owned with the level)
 
 namespace Tolvane {
 

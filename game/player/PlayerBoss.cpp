@@ -14,6 +14,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/boss/BossAssets.h"
 #include "game/boss/BossZone.h"
 #include "game/boss/FinisherPreset.h"
 #include "game/boss/ShakePreset.h"
@@ -28,6 +29,10 @@
 #include "game/player/PlayerRules.h"
 
 namespace Tolvane {
+
+// The shared catalogue of finisher presets (empty before the application manager exists).
+const std::vector<FinisherPreset>& Player::FinisherPresets() { return Tolvane::FinisherPresets(); }
+
 
 namespace {
 

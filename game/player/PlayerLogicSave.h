@@ -21,9 +21,9 @@ class Renderer;
 class Rigidbody;
 }  // namespace engine
 
-namespace Tolvane {
+class BezierSpline;   // the road, outside the game's namespace like every track class
 
-class BezierSpline;
+namespace Tolvane {
 
 // Left to the implementer: whether a scene carries it, and whether OnBossReached is connected to the
 // level's boss-reached event, is open; nothing in the game does either.

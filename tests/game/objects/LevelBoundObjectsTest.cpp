@@ -2,7 +2,6 @@
 // effects manager. They link only once the level driver and the effects manager are built, so this file
 // compiles its cases from then on; without a level they must stay harmless, which is what the trap cases
 // pin down (debris tagged like the character must not kill anyone).
-#if __has_include("game/levels/GameManager.cpp") && __has_include("game/boss/FXManager.cpp")
 
 #include <gtest/gtest.h>
 
@@ -45,7 +44,7 @@ protected:
                              }};
         return *runtime->Instantiate(gem).GetComponent<Gem>();
     }
-    std::vector<engine::HapticType> Pulses() const {
+    const std::vector<engine::HapticType>& Pulses() const {
         return static_cast<engine::FakeHaptics&>(*platform->haptics).Pulses();
     }
 };
@@ -146,4 +145,3 @@ TEST_F(LevelBoundObjectsTest, WithoutTheLevelsCharacterTrapsNeitherKillNorFly) {
 }  // namespace
 }  // namespace objects_test
 
-#endif

@@ -1,8 +1,6 @@
 // A level's life on a real level template: loading through the game manager, the road built on the first
 // frame, the boss announced and reached, gems counted, the run cameras, and what a win or a loss records.
 // It links against the character, track-object and arena code, so its cases compile once those are built.
-#if __has_include("game/player/Player.cpp") && __has_include("game/objects/ColoredUnit.cpp") && \
-    __has_include("game/boss/BossZone.cpp")
 
 #include <gtest/gtest.h>
 
@@ -155,4 +153,3 @@ TEST_F(LevelLifecycleTest, StartingWithoutALevelIsRefused) {
 
 }  // namespace
 
-#endif

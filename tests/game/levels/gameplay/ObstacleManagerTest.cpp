@@ -1,8 +1,6 @@
 // The obstacle manager on a real level object: the road it lays, what it places and keeps, the arena at the
 // road's end with the boss health written into the level, and the lane it hands the character every step.
 // It links against the character, track-object and arena code, so its cases compile once those are built.
-#if __has_include("game/player/Player.cpp") && __has_include("game/objects/ColoredUnit.cpp") && \
-    __has_include("game/boss/BossZone.cpp")
 
 #include <gtest/gtest.h>
 
@@ -150,4 +148,3 @@ TEST_F(ObstacleManagerTest, EveryStepHandsTheCharacterTheLaneOfTheWallsAroundIt)
 
 }  // namespace
 
-#endif

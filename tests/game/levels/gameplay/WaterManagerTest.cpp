@@ -2,8 +2,6 @@
 // boss-arena fade, and the start values applied when the water wakes.
 // It needs a level and the colour table, so its cases compile once the character, track-object and arena
 // code is built.
-#if __has_include("game/player/Player.cpp") && __has_include("game/objects/ColoredUnit.cpp") && \
-    __has_include("game/boss/BossZone.cpp")
 
 #include <gtest/gtest.h>
 
@@ -121,4 +119,3 @@ TEST_F(WaterManagerTest, TheBossFadesWaterAndFogOverTwoSecondsAndSinksTheWater) 
 
 }  // namespace
 
-#endif
