@@ -54,8 +54,9 @@ TEST_F(FXManagerTest, OneInstanceAndTheFadeImageStartsHiddenAndUncovered) {
 
     engine::GameObject& second = Object("FX again");
     second.AddComponent<FXManager>();
+    const engine::Ref<engine::GameObject> secondRef = second;   // the object's memory goes with the frame
     StepFrames(1);
-    EXPECT_TRUE(second.isTornDown());
+    EXPECT_FALSE(secondRef);
     EXPECT_EQ(FXManager::Instance(), manager);
 }
 
