@@ -1,4 +1,4 @@
-// An object template ("prefab"): a named function that builds a game object's components and children.
+// An object template: a named function that builds a game object's components and children.
 // Content builds templates; Runtime::Instantiate makes live copies of them.
 #pragma once
 
