@@ -238,7 +238,7 @@ constexpr const char* kLaneWall = "#fa8c38";
 constexpr const char* kBorderWall = "#d9d9e6";
 constexpr const char* kSlope = "#5cadfa";
 constexpr const char* kSpike = "#7a1a20";
-constexpr const char* kBlock = "#73849e";
+constexpr const char* kBlock = "#b4c3dc";
 constexpr const char* kGem = "#59f2d9";
 constexpr const char* kStar = "#ffe633";
 constexpr const char* kTrap = "#bf1f29";
@@ -316,7 +316,7 @@ void DrawTrap(SvgMap& svg, const LevelDesign::Element& e, float dist) {
             break;
         case ElementType::PendulumTrap:
             svg.Line(svg.At(dist, e.positionX - 2.0f), svg.At(dist, e.positionX + 2.0f),
-                     "class=\"trap pendulum\" stroke=\"#8c949e\" stroke-width=\"1.5\" stroke-dasharray=\"2 2\"");
+                     "class=\"trap pendulum\" stroke=\"#d0d4da\" stroke-width=\"1.5\" stroke-dasharray=\"2 2\"");
             svg.Polygon(SvgMap::Star(c, 6, svg.Px(0.6f, 3.0f), svg.Px(0.6f, 3.0f)), look);
             break;
         case ElementType::RotatingTrap:
@@ -359,11 +359,12 @@ void DrawElements(SvgMap& svg, const LevelRoad& road, const LevelInfo& info) {
                     svg.Polygon(svg.Strip(p.dist - 0.45f, p.dist + 0.45f, left + 0.05f * w, left + 0.95f * w),
                                 std::string("class=\"block\" fill=\"") + kBlock +
                                     "\" stroke=\"#2e3a4d\" stroke-width=\"0.5\"");
-                    Point2 label = svg.At(p.dist, left + 0.5f * w);
-                    label.y += 3.5f;
-                    svg.Text(label, Num(e.blockHeights[k]),
-                             "class=\"block-height\" font-size=\"9\" text-anchor=\"middle\" fill=\"#ffffff\"");
                 }
+                // The heights go beside the road, left to right: inside the blocks they would not fit.
+                std::string heights;
+                for (float h : e.blockHeights) heights += (heights.empty() ? "" : " / ") + Num(h);
+                svg.Text(svg.At(p.dist, kRoadHalfWidth + 1.0f), heights,
+                         "class=\"block-heights\" font-size=\"10\" fill=\"#2e3a4d\"");
                 break;
             }
             case ElementType::Gem: {
@@ -493,7 +494,7 @@ std::string DrawLevel(const BezierSpline& spline, const LevelRoad& road, const L
            "<marker id=\"arrow\" viewBox=\"0 0 10 10\" refX=\"5\" refY=\"5\" markerWidth=\"5\" markerHeight=\"5\" "
            "orient=\"auto\"><path d=\"M0,0 L10,5 L0,10 Z\" fill=\"#1f5c99\"/></marker>\n"
            "</defs>\n";
-    out += "<rect width=\"100%\" height=\"100%\" fill=\"#eef2e6\"/>\n";
+    out += "<rect width=\"" + Num(kCanvasWidth) + "\" height=\"" + Num(map.canvasHeight()) + "\" fill=\"#eef2e6\"/>\n";
     DrawRoad(svg, total);
     DrawSections(svg, road);
     DrawFurniture(svg, road);
