@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apps/sim/LevelCommand.h"
+#include "apps/sim/PreviewCommand.h"
 #include "apps/sim/RunCommand.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,10 @@ int main(int argc, char** argv) {
     if (!args.empty() && args.front() == "level") {
         args.erase(args.begin());
         return Tolvane::Sim::RunLevelCommand(args, std::cout, std::cerr);
+    }
+    if (!args.empty() && args.front() == "preview") {
+        args.erase(args.begin());
+        return Tolvane::Sim::RunPreviewCommand(args, std::cout, std::cerr);
     }
     return Tolvane::RunAppCommand(args, std::cout, std::cerr);
 }
