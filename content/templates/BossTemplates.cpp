@@ -146,7 +146,7 @@ std::shared_ptr<const engine::AnimatorController> BossController() {
     c->AddState({"Idle", 1.2f, true});
     c->AddState({"Fight", 0.9f, true});
     for (int i = 0; i < kBossAttacks; ++i) {
-        AnimationEvent hit(0.5f, "OnBossHit");
+        AnimationEvent hit(0.35f, "OnBossHit");   // seconds into the clip
         hit.intParameter = i % 2;
         c->AddState({"Punch" + std::to_string(i), 0.7f, false, {hit}});
     }
@@ -155,7 +155,7 @@ std::shared_ptr<const engine::AnimatorController> BossController() {
     c->AddState({"KO", 1.0f});
     c->AddState({"Flying", 0.8f, true});
     c->AddState({"FallFlat", 0.8f});
-    c->AddState({"Finisher0", 1.4f, false, {AnimationEvent(0.6f, "OnFinisherContactPlayer")}});
+    c->AddState({"Finisher0", 1.4f, false, {AnimationEvent(0.84f, "OnFinisherContactPlayer")}});
     c->AddState({"Dance0", 1.1f, true});
     c->setDefaultState("Idle");
 

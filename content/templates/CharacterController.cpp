@@ -58,17 +58,19 @@ std::shared_ptr<const engine::AnimatorController> CharacterController() {
     c->AddFloat("DanceIndex");
 
     c->AddState({"Idle", 1.2f, true});
-    c->AddState({"Run", 0.6f, true, {Event(0.25f, "LeftStep"), Event(0.75f, "RightStep")}});
+    // Event times are seconds into the clip.
+    c->AddState({"Run", 0.6f, true, {Event(0.15f, "LeftStep"), Event(0.45f, "RightStep")}});
     c->AddState({"WallKick", 0.5f});
     c->AddState({"Fight", 0.8f, true});
     for (int i = 0; i < kPunchCount; ++i)
-        c->AddState({"Punch" + std::to_string(i), 0.45f, false, {Event(0.45f, "PlayerPunch", i)}});
+        c->AddState({"Punch" + std::to_string(i), 0.45f, false, {Event(0.2f, "PlayerPunch", i)}});
     c->AddState({"KO", 1.2f});
     c->AddState({"Revive", 0.8f});
     for (int i = 0; i < kFinisherLooks; ++i) {
         // The wind-up, the blow (contact), and on some a flourish that plays an extra effect on the boss.
-        std::vector<AnimationEvent> events = {Event(0.6f, "PlayerFinisherContact", 0)};
-        if (i % 2 == 1) events.insert(events.begin(), Event(0.3f, "PlayerEffectMisc", 0));
+        // Contact at 60 % of the clip, where ClipPose lands the blow.
+        std::vector<AnimationEvent> events = {Event(0.84f, "PlayerFinisherContact", 0)};
+        if (i % 2 == 1) events.insert(events.begin(), Event(0.42f, "PlayerEffectMisc", 0));
         c->AddState({"Finisher" + std::to_string(i), 1.4f, false, std::move(events)});
     }
     for (int i = 0; i < kDanceCount; ++i) c->AddState({"Dance" + std::to_string(i), 1.0f + 0.2f * i, true});
