@@ -1,6 +1,7 @@
 // The stand-in home screen's two rules: the saved level is loaded at once, the run starts on a slide.
 #include "content/scenes/RunStarter.h"
 
+#include "engine/core/Log.h"
 #include "game/core/ApplicationManager.h"
 #include "game/levels/GameManager.h"
 #include "game/levels/Level.h"
@@ -9,6 +10,12 @@
 namespace Tolvane {
 
 void RunStarter::Start() {
+    // A refused catalogue was reported as the content loaded; the scene then stays open without a level
+    // instead of failing on the level's first frame.
+    if (ApplicationManager::assets().levelInfos.empty()) {
+        engine::Debug::LogError("RunStarter - the level catalogue holds no level, so MainScene loads none");
+        return;
+    }
     if (GameManager* manager = GameManager::instance()) manager->LoadLevel(ApplicationManager::datas().level());
 }
 

@@ -1,5 +1,6 @@
 // Stands in for the home screen in "MainScene": loads the level of the saved index when the scene starts and
-// starts the run (GameManager::StartGame) on the player's first slide once the level's road is built.
+// starts the run (GameManager::StartGame) on the player's first slide once the level's road is built. With
+// no level in the catalogue it logs that and loads none.
 #pragma once
 
 #include "engine/core/Component.h"
