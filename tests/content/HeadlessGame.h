@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +27,10 @@ namespace content_test {
 
 class HeadlessGame {
 public:
-    HeadlessGame() {
+    // `remote`: remote configuration values, as the runner's --remote KEY=VALUE gives them.
+    explicit HeadlessGame(std::map<std::string, std::string> remote = {}) {
         engine::PlatformOptions options;
+        options.remoteOverrides = std::move(remote);
         options.dataDirectory = m_dir.Path();
         options.contentDirectory = TOLVANE_CONTENT_DIR;
         options.utcNow = 1709632800;

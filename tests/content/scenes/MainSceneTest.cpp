@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/ApplicationManager.h"
+#include "game/core/CheatCanvas.h"
 #include "game/levels/LevelInfo.h"
 #include "game/player/Player.h"
 #include "game/levels/ObstacleManager.h"
@@ -31,8 +32,12 @@ void Slide(HeadlessGame& game, float pixels) {
     game.Frames(1);
 }
 
-TEST(MainScene, LoadsTheSavedLevelAndASlideStartsARunThatPlaysTwentySecondsCleanly) {
-    HeadlessGame game;
+// Both model sets: the base one, and the alternative the remote "SwapModel" switch selects.
+class MainScene : public ::testing::TestWithParam<bool> {};
+
+TEST_P(MainScene, LoadsTheSavedLevelAndASlideStartsARunThatPlaysTwentySecondsCleanly) {
+    const bool swapped = GetParam();
+    HeadlessGame game(swapped ? std::map<std::string, std::string>{{"SwapModel", "1"}} : std::map<std::string, std::string>{});
     Tolvane::Level* level = game.LevelReady();
     ASSERT_NE(level, nullptr) << "MainScene never built the saved level's road\n" << Joined(game.problems);
     EXPECT_EQ(game.runtime->activeScene().name(), "MainScene");
@@ -42,6 +47,11 @@ TEST(MainScene, LoadsTheSavedLevelAndASlideStartsARunThatPlaysTwentySecondsClean
     Tolvane::Player* player = level->player();
     ASSERT_NE(player, nullptr);
     EXPECT_FLOAT_EQ(player->splineDist(), 20.0f);
+    ASSERT_EQ(Tolvane::CheatCanvas::modelSwapActive(), swapped);
+    const engine::Transform* model = player->transform().Find("Body/Model");
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Find("AltModel")->gameObject().activeSelf(), swapped);
+    EXPECT_EQ(model->Find("BaseModel")->gameObject().activeSelf(), !swapped);
 
     // Without a slide the character waits at the start.
     game.Frames(120);
@@ -74,5 +84,8 @@ TEST(MainScene, LoadsTheSavedLevelAndASlideStartsARunThatPlaysTwentySecondsClean
     // Warnings count too: an unknown animator parameter or an unheard clip event is a content fault.
     EXPECT_TRUE(game.problems.empty()) << Joined(game.problems);
 }
+
+INSTANTIATE_TEST_SUITE_P(ModelSets, MainScene, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Alternative" : "Base"; });
 
 }  // namespace

@@ -97,9 +97,11 @@ TEST(ShippedTemplates, FinisherPresetsMatchTheShopAndTheirClipsAndEffectsExist) 
         EXPECT_LT(p.chargeTransformIndex, 4) << "preset " << i << ": the character has four hit points";
         // A clip that asks for its flourish finds one.
         const auto& state = controller->states()[static_cast<size_t>(controller->FindState("Finisher" + std::to_string(p.animIndex)))];
-        for (const auto& e : state.events)
-            if (e.functionName == "PlayerEffectMisc")
+        for (const auto& e : state.events) {
+            if (e.functionName == "PlayerEffectMisc") {
                 EXPECT_LT(static_cast<size_t>(e.intParameter), p.miscPs.size()) << "preset " << i;
+            }
+        }
     }
     // Every dance item has its dance.
     for (size_t d = 0; d < assets.unlockableDances.size(); ++d)
