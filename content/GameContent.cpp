@@ -1,6 +1,8 @@
-// Reading the content folder: data/game_config.json, data/unlockables.json, the level catalogue in data/,
-// text/nicknames.txt.
+// Reading the content folder (data/game_config.json, data/unlockables.json, the level catalogue in data/,
+// text/nicknames.txt) and authoring the object templates into the assets.
 #include "content/GameContent.h"
+
+#include "content/templates/ContentTemplates.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
@@ -34,6 +36,8 @@ GameContent GameContent::Load(const std::filesystem::path& contentDirectory) {
                 content.errors.push_back(problem + " (the level catalogue is refused; no level can be built)");
         }
     }
+
+    Content::AuthorTemplates(content.assets);
 
     error.clear();
     const std::filesystem::path nicknames = contentDirectory / "text" / "nicknames.txt";

@@ -1,6 +1,6 @@
-// The authored content the game starts with: the configuration asset, the unlockable catalogues and the
-// nickname list, read from a content folder. A broken file is reported and its defaults stand in, so the
-// game always starts. Used by the front ends and the scenes.
+// The authored content the game starts with: the configuration asset, the unlockable catalogues, the
+// nickname list read from a content folder, and the object templates. A broken file is reported and its
+// defaults stand in, so the game always starts. Used by the front ends and the scenes.
 #pragma once
 
 #include <filesystem>
@@ -15,7 +15,7 @@ namespace Tolvane {
 struct GameContent {
     std::filesystem::path directory;
     GameConfig config;    // constructor defaults (with one upgrade row per kind) when the file is refused
-    GameAssets assets;    // empty catalogues when the file is refused; the mixer is the platform's
+    GameAssets assets;    // empty catalogues when the file is refused; templates always; the mixer is the platform's
     size_t nicknameCount = 0;
     // One clear line per problem: the file, the field and the rule, and what the game does instead. Each is
     // also logged as it is found.

@@ -2,6 +2,7 @@
 // one runtime frame per displayed frame capped at the target rate, and draws the render data with GLES3.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -13,14 +14,18 @@
 #include "apps/desktop/SdlInput.h"
 #include "apps/desktop/SdlSession.h"
 #include "apps/gfx/GlesRenderer.h"
+#include "content/GameContent.h"
+#include "content/scenes/Scenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SynthClips.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/PlatformFrameSystem.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/ui/EventSystem.h"
 #include "game/levels/LevelCatalogueLoader.h"
 
 #ifndef TOLVANE_CONTENT_DIR
@@ -34,7 +39,26 @@ using namespace Tolvane::Desktop;
 
 constexpr int kTargetFrameRate = 60;
 
-int Run(const DesktopOptions& options) {
+// The left mouse button as finger 0 for the user interface, in drawable pixels from the lower left.
+void FeedPointer(const SDL_Event& event, SDL_Window* window, int pixelWidth, int pixelHeight) {
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    if (windowWidth <= 0 || windowHeight <= 0) return;
+    auto at = [&](int x, int y) {
+        return engine::Vector2(static_cast<float>(x) * pixelWidth / windowWidth,
+                               static_cast<float>(windowHeight - y) * pixelHeight / windowHeight);
+    };
+    engine::EventSystem& events = engine::EventSystem::current();
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
+        events.BeginPointer(0, at(event.button.x, event.button.y));
+    else if (event.type == SDL_MOUSEMOTION)
+        events.MovePointer(0, at(event.motion.x, event.motion.y));
+    else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
+        events.EndPointer(0, at(event.button.x, event.button.y));
+}
+
+// `viewLevel`: --view-level flies over a level's road; without it the game's own scenes run.
+int Run(const DesktopOptions& options, bool viewLevel) {
     std::string error;
     const std::filesystem::path dataDir = engine::ResolveDataDirectory(options.dataDir, &error);
     if (dataDir.empty()) {
@@ -43,7 +67,7 @@ int Run(const DesktopOptions& options) {
     }
     const std::filesystem::path content = TOLVANE_CONTENT_DIR;
     const Tolvane::LevelCatalogueLoad load = Tolvane::LoadLevelCatalogue(content / "data");
-    if (!load.ok()) {
+    if (viewLevel && !load.ok()) {
         std::cerr << "tolvane: the level catalogue in " << (content / "data").string() << " is broken:\n";
         for (const std::string& message : load.errors) std::cerr << "  " << message << "\n";
         return 1;
@@ -87,15 +111,21 @@ int Run(const DesktopOptions& options) {
     SdlAudio audio(runtime.GetOrAddSystem<engine::AudioSystem>());
     if (!audio.open()) engine::Debug::LogWarning("tolvane - no audio device, running silent: " + audio.error());
 
-    const LevelViewSounds sounds{engine::SynthClips::Click(), engine::SynthClips::Pickup(), engine::SynthClips::Hit(),
-                                 engine::SynthClips::MusicLoop()};
-    try {
-        const float length = BuildLevelView(runtime, *load.catalogue, options.viewLevel, sounds);
-        engine::Debug::Log("tolvane - level " + std::to_string(options.viewLevel) + ": road of " +
-                           std::to_string(static_cast<int>(length)) + " units");
-    } catch (const std::exception& e) {
-        std::cerr << "tolvane: level " << options.viewLevel << " cannot be built: " << e.what() << "\n";
-        return 1;
+    if (viewLevel) {
+        const LevelViewSounds sounds{engine::SynthClips::Click(), engine::SynthClips::Pickup(), engine::SynthClips::Hit(),
+                                     engine::SynthClips::MusicLoop()};
+        try {
+            const float length = BuildLevelView(runtime, *load.catalogue, options.viewLevel, sounds);
+            engine::Debug::Log("tolvane - level " + std::to_string(options.viewLevel) + ": road of " +
+                               std::to_string(static_cast<int>(length)) + " units");
+        } catch (const std::exception& e) {
+            std::cerr << "tolvane: level " << options.viewLevel << " cannot be built: " << e.what() << "\n";
+            return 1;
+        }
+    } else {
+        runtime.AddSystem<engine::PlatformFrameSystem>();
+        Tolvane::RegisterScenes(runtime, Tolvane::GameContent::Load(content));
+        runtime.LoadScene("InitScene");
     }
 
     std::vector<bool> taken(options.screenshots.size(), false);
@@ -134,6 +164,7 @@ int Run(const DesktopOptions& options) {
                 }
             }
             FeedInput(event, session.window(), input);
+            if (!viewLevel) FeedPointer(event, session.window(), pixelWidth, pixelHeight);
         }
         if (!running) break;
         if (paused) {
@@ -195,5 +226,7 @@ int main(int argc, char** argv) {
         std::cout << DesktopUsage();
         return 0;
     }
-    return Run(*parsed.options);
+    // The options keep no trace of whether --view-level was given (its default is level 0), so it is read here.
+    const bool viewLevel = std::find(args.begin(), args.end(), "--view-level") != args.end();
+    return Run(*parsed.options, viewLevel);
 }

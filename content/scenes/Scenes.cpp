@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/scenes/InitSceneLoader.h"
+#include "content/scenes/MainScene.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/core/ApplicationManager.h"
@@ -29,9 +30,7 @@ void RegisterScenes(engine::Runtime& runtime, const GameContent& content) {
         rt.CreateGameObject("InitSceneLoader").AddComponent<InitSceneLoader>();
     });
 
-    runtime.RegisterScene("MainScene", [](engine::Runtime& rt, engine::Scene& scene) {
-        rt.CreateGameObject(scene.name());
-    });
+    runtime.RegisterScene("MainScene", [](engine::Runtime& rt, engine::Scene&) { BuildMainScene(rt); });
 }
 
 }  // namespace Tolvane

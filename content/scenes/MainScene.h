@@ -1,0 +1,13 @@
+// Builds "MainScene": the game manager with its run starter, the main camera with its brain and shake, the
+// key light following the character, the colour table, the effects overlay and the slide input.
+#pragma once
+
+namespace engine {
+class Runtime;
+}
+
+namespace Tolvane {
+
+void BuildMainScene(engine::Runtime& runtime);
+
+}  // namespace Tolvane
