@@ -11,17 +11,11 @@ namespace {
 
 using namespace engine;
 using tweentest::CallbackLog;
+using tweentest::LinearTo;
 using tweentest::TweenTest;
-
-TweenHandle LinearTo(float& value, float end, float duration) {
-    return Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, end, duration).SetEase(Ease::Linear);
-}
 
 class Sequences : public TweenTest {
 protected:
-    void Quarter(int n = 1) {
-        for (int i = 0; i < n; ++i) runtime.Frame(0.25);
-    }
     CallbackLog log;
     auto Mark(const char* name) {
         return [this, name] { log.Add(name); };

@@ -8,6 +8,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/Tweens.h"
 
 namespace tweentest {
 
@@ -41,6 +42,16 @@ protected:
     void StepFrames(int n) {
         for (int i = 0; i < n; ++i) runtime.Frame(1.0 / 60.0);
     }
+    // Frames of a quarter second, so that tween positions land on round numbers.
+    void Quarter(int n = 1) {
+        for (int i = 0; i < n; ++i) runtime.Frame(0.25);
+    }
 };
+
+// A linear float tween on plain memory.
+inline engine::TweenHandle LinearTo(float& value, float end, float duration) {
+    return engine::Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, end, duration)
+        .SetEase(engine::Ease::Linear);
+}
 
 }  // namespace tweentest

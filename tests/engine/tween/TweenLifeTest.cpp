@@ -19,18 +19,10 @@ namespace {
 
 using namespace engine;
 using tweentest::CallbackLog;
+using tweentest::LinearTo;
 using tweentest::TweenTest;
 
-TweenHandle LinearTo(float& value, float end, float duration) {
-    return Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, end, duration).SetEase(Ease::Linear);
-}
-
-class TweenLife : public TweenTest {
-protected:
-    void Quarter(int n = 1) {
-        for (int i = 0; i < n; ++i) runtime.Frame(0.25);
-    }
-};
+using TweenLife = TweenTest;
 
 // Each scenario builds a tween of `value` (0 → 1 over 1 s, Linear) and runs steps; after each step the log
 // must read as given. A step is `seconds` of frames (0 = none) and an action run after it. The set-up runs
