@@ -298,17 +298,7 @@ engine::TemplateRef AuthorBossZone(bool superBoss, const EffectTemplates& fx, co
         Values::m_bossWinVCamera(zone) = winCamera;
         Values::m_confettiShowerTemplate(zone) = fx.confettiShower;
 
-        EffectLook lines;
-        lines.color = Color(1.0f, 1.0f, 1.0f, 0.7f);
-        lines.loop = true;
-        lines.burst = 0;
-        lines.rate = 0.0f;
-        lines.speed = -20.0f;
-        lines.size = 0.08f;
-        lines.lifetime = 0.3f;
-        lines.radius = 3.0f;
-        lines.shape = engine::ParticleSystemShapeType::Box;
-        lines.shrink = false;
+        const EffectLook lines = SpeedLinesLook(-20.0f, 3.0f);
         Values::m_speedLine(zone) = &Effect(bossObject, "SpeedLines", lines, Vector3(0.0f, 3.0f, 0.0f));
         Values::m_bossBaseHealth(zone) = 2700.0f;
     });

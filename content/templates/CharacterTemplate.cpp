@@ -115,17 +115,7 @@ Player& BuildCharacter(engine::GameObject& parent, const EffectTemplates& fx) {
     const ModelSet base = BuildModelSet(model, player, "BaseModel", baseStyle, controller);
     const ModelSet alt = BuildModelSet(model, player, "AltModel", altStyle, controller);
 
-    EffectLook lines;
-    lines.color = Color(1.0f, 1.0f, 1.0f, 0.7f);
-    lines.loop = true;
-    lines.burst = 0;
-    lines.rate = 0.0f;
-    lines.speed = -18.0f;
-    lines.size = 0.08f;
-    lines.lifetime = 0.3f;
-    lines.radius = 2.5f;
-    lines.shape = engine::ParticleSystemShapeType::Box;
-    lines.shrink = false;
+    const EffectLook lines = SpeedLinesLook(-18.0f, 2.5f);
     engine::ParticleSystem& speedLine = Effect(root, "SpeedLines", lines, Vector3(0.0f, 1.5f, 6.0f));
 
     engine::GameObject& magnet = Child(root, "Magnet");

@@ -95,4 +95,19 @@ engine::ParticleSystem& Effect(engine::GameObject& parent, std::string name, con
     return AddEffect(Child(parent, std::move(name), position), look);
 }
 
+EffectLook SpeedLinesLook(float speed, float radius) {
+    EffectLook lines;
+    lines.color = engine::Color(1.0f, 1.0f, 1.0f, 0.7f);
+    lines.loop = true;
+    lines.burst = 0;
+    lines.rate = 0.0f;
+    lines.speed = speed;
+    lines.size = 0.08f;
+    lines.lifetime = 0.3f;
+    lines.radius = radius;
+    lines.shape = engine::ParticleSystemShapeType::Box;
+    lines.shrink = false;
+    return lines;
+}
+
 }  // namespace Tolvane::Content

@@ -61,6 +61,9 @@ struct EffectLook {
 };
 
 engine::ParticleSystem& AddEffect(engine::GameObject& object, const EffectLook& look);
+// The streaks that rush past a flying or sprinting body: a looping box of short white lines, emitted by the
+// game only while it wants them (rate 0 here); `speed` is negative so they stream backwards.
+EffectLook SpeedLinesLook(float speed, float radius);
 // A child carrying the effect.
 engine::ParticleSystem& Effect(engine::GameObject& parent, std::string name, const EffectLook& look,
                                engine::Vector3 position = engine::Vector3(0.0f));
