@@ -1,5 +1,6 @@
 // The level command: argument parsing, the level choice, and the JSON description of the chosen level.
 #include "apps/sim/LevelCommand.h"
+#include "apps/sim/ParseNumber.h"
 
 #include <charconv>
 #include <cstdint>
@@ -41,15 +42,6 @@ struct Options {
     bool boss = false;
     std::filesystem::path content = TOLVANE_CONTENT_DIR;
 };
-
-template <typename T>
-std::optional<T> ParseNumber(const std::string& text, T min) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || value < min) return std::nullopt;
-    return value;
-}
 
 int Usage(std::ostream& err, const std::string& problem) {
     err << "tolvane-sim level: " << problem << "\n" << kUsage;
@@ -126,16 +118,16 @@ int RunLevelCommand(const std::vector<std::string>& args, std::ostream& out, std
         if (i + 1 >= args.size()) return Usage(err, arg + " needs a value");
         const std::string& value = args[++i];
         if (arg == "--index") {
-            const auto n = ParseNumber<int32_t>(value, 0);
+            const auto n = ParseWholeNumber<int32_t>(value, 0);
             if (!n) return Usage(err, "--index needs a whole number of at least 0, not \"" + value + "\"");
             options.index = *n;
             haveIndex = true;
         } else if (arg == "--progression") {
-            const auto n = ParseNumber<int32_t>(value, 0);
+            const auto n = ParseWholeNumber<int32_t>(value, 0);
             if (!n) return Usage(err, "--progression needs a whole number of at least 0, not \"" + value + "\"");
             options.progression = *n;
         } else if (arg == "--seed") {
-            const auto n = ParseNumber<uint32_t>(value, 0);
+            const auto n = ParseWholeNumber<uint32_t>(value, 0);
             if (!n) return Usage(err, "--seed needs a whole number from 0 to 4294967295, not \"" + value + "\"");
             options.seed = *n;
         } else {

@@ -1,6 +1,7 @@
 // The preview command: argument parsing, the level choice and road laying through the game's own rules, and
 // the SVG map drawn from the laid road (furniture from its frames, elements at their road distances).
 #include "apps/sim/PreviewCommand.h"
+#include "apps/sim/ParseNumber.h"
 
 #include <algorithm>
 #include <array>
@@ -42,15 +43,6 @@ struct Options {
     std::filesystem::path svg;
     std::filesystem::path content = TOLVANE_CONTENT_DIR;
 };
-
-template <typename T>
-std::optional<T> ParseNumber(const std::string& text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || value < T{0}) return std::nullopt;
-    return value;
-}
 
 int Usage(std::ostream& err, const std::string& problem) {
     err << "tolvane-sim preview: " << problem << "\n" << kUsage;
@@ -534,12 +526,12 @@ int RunPreviewCommand(const std::vector<std::string>& args, std::ostream& out, s
         if (i + 1 >= args.size()) return Usage(err, arg + " needs a value");
         const std::string& value = args[++i];
         if (arg == "--index" || arg == "--progression") {
-            const auto n = ParseNumber<int32_t>(value);
+            const auto n = ParseWholeNumber<int32_t>(value, 0);
             if (!n) return Usage(err, arg + " needs a whole number of at least 0, not \"" + value + "\"");
             (arg == "--index" ? options.index : options.progression) = *n;
             haveIndex = haveIndex || arg == "--index";
         } else if (arg == "--seed") {
-            const auto n = ParseNumber<uint32_t>(value);
+            const auto n = ParseWholeNumber<uint32_t>(value, 0u);
             if (!n) return Usage(err, "--seed needs a whole number from 0 to 4294967295, not \"" + value + "\"");
             options.seed = *n;
         } else if (arg == "--svg") {

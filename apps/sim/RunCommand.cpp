@@ -1,5 +1,6 @@
 // RunAppCommand: argument parsing, the headless start-up, the frame loop, the quit and the report.
 #include "apps/sim/RunCommand.h"
+#include "apps/sim/ParseNumber.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,14 +44,6 @@ struct RunOptions {
     std::filesystem::path content = TOLVANE_CONTENT_DIR;
 };
 
-template <typename T>
-std::optional<T> ParseNumber(const std::string& text) {
-    T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // The fault in words, or "" when the arguments are good.
 std::string ParseArguments(const std::vector<std::string>& args, RunOptions& o) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -61,14 +54,14 @@ std::string ParseArguments(const std::vector<std::string>& args, RunOptions& o) 
             if (value.empty()) return "--data-dir needs a folder";
             o.dataDir = value;
         } else if (flag == "--frames") {
-            o.frames = ParseNumber<int64_t>(value);
+            o.frames = Sim::ParseWholeNumber<int64_t>(value);
             if (!o.frames || *o.frames < 0) return "--frames needs a whole number of frames, 0 or more: " + value;
         } else if (flag == "--seed") {
-            const auto seed = ParseNumber<uint32_t>(value);
+            const auto seed = Sim::ParseWholeNumber<uint32_t>(value);
             if (!seed) return "--seed needs a whole number from 0 to 4294967295: " + value;
             o.seed = *seed;
         } else if (flag == "--now") {
-            o.now = ParseNumber<int64_t>(value);
+            o.now = Sim::ParseWholeNumber<int64_t>(value);
             if (!o.now || *o.now < 0) return "--now needs UTC seconds since 1970, 0 or more: " + value;
         } else if (flag == "--remote") {
             const size_t eq = value.find('=');
