@@ -26,9 +26,7 @@
 #include "game/player/PlayerEffect.h"
 #include "game/track/BezierSpline.h"
 
-// EditorValues<T>::m_field(component) is that field of the component.
-#define TOLVANE_CONTENT_FIELD(field) \
-    static auto& field(Component& c) { return c.field; }
+#include "content/templates/EditorValueField.h"
 
 namespace Tolvane {
 

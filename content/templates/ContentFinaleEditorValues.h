@@ -13,8 +13,7 @@
 #include "game/boss/LightsPlayerFollow.h"
 #include "game/boss/ScreenShakeHelper.h"
 
-#define TOLVANE_CONTENT_FIELD(field) \
-    static auto& field(Component& c) { return c.field; }
+#include "content/templates/EditorValueField.h"
 
 namespace Tolvane {
 
