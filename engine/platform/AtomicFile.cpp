@@ -2,10 +2,12 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <random>
 #include <system_error>
@@ -74,6 +76,8 @@ bool WriteAll(int fd, std::string_view bytes, int& errorCode) {
     return true;
 }
 
+constexpr size_t kTempDigits = 12;  // random hex digits in a temp file's name, after the writer's process id
+
 // Creates a new, uniquely named file beside `target`. O_EXCL makes a clash with another writer (or a
 // leftover from a crash) impossible; a clash only costs another draw.
 FileDescriptor CreateTempBeside(const std::filesystem::path& target, std::filesystem::path& tempPath, int& errorCode) {
@@ -81,7 +85,7 @@ FileDescriptor CreateTempBeside(const std::filesystem::path& target, std::filesy
     std::uniform_int_distribution<unsigned> digit(0, 15);
     for (int attempt = 0; attempt < 16; ++attempt) {
         std::string suffix = ".tmp-" + std::to_string(::getpid()) + "-";
-        for (int i = 0; i < 12; ++i) suffix += "0123456789abcdef"[digit(entropy)];
+        for (size_t i = 0; i < kTempDigits; ++i) suffix += "0123456789abcdef"[digit(entropy)];
         tempPath = target;
         tempPath += suffix;
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -93,6 +97,29 @@ FileDescriptor CreateTempBeside(const std::filesystem::path& target, std::filesy
     }
     errorCode = EEXIST;
     return FileDescriptor();
+}
+
+// A write cut short by a crash or a kill leaves its temp file behind, one per crash, and nothing else would
+// ever remove it. Before writing, the temp files of `target` whose writing process is gone are removed; those
+// of a live process (another writer of the same file, or a reused process id) are left alone.
+void RemoveStaleTempFiles(const std::filesystem::path& target, const std::filesystem::path& folder) {
+    const std::string prefix = target.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        // "<pid>-<12 hex digits>", exactly as CreateTempBeside names them.
+        const char* first = name.data() + prefix.size();
+        const char* last = name.data() + name.size();
+        pid_t pid = 0;
+        const auto [dash, parsed] = std::from_chars(first, last, pid);
+        if (parsed != std::errc() || pid <= 0 || dash == last || *dash != '-' ||
+            static_cast<size_t>(last - dash - 1) != kTempDigits)
+            continue;
+        if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        ::unlink(it->path().c_str());
+    }
 }
 
 void FlushFolder(const std::filesystem::path& folder) {
@@ -114,6 +141,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         return false;
     }
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    RemoveStaleTempFiles(path, folder);
 
     std::filesystem::path tempPath;
     int code = 0;

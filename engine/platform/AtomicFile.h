@@ -12,7 +12,8 @@ namespace engine {
 // Writes `bytes` to `path` atomically: a temp file beside it, flushed (fsync) to disk, renamed over the
 // target, then the folder flushed. On any failure the previous file stays as it was, the temp file is
 // removed and `error` says why. The folder flush is best effort: once the rename has happened the new
-// content is in place and the call reports success.
+// content is in place and the call reports success. Temp files of this path left by a writer that died
+// mid-write (crash, kill, power loss) are removed first, so they never pile up.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
 // Reads a whole file; std::nullopt (and `error`) if missing, not a regular file, or unreadable.

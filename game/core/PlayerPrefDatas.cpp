@@ -1,6 +1,9 @@
 // PlayerPrefDatas against the settings store.
 #include "game/core/PlayerPrefDatas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/platform/SettingsStore.h"
 
 namespace Tolvane {
@@ -10,13 +13,17 @@ PlayerPrefDatas PlayerPrefDatas::Load(const engine::SettingsStore& store) {
     const auto readBool = [&](const char* key, bool& out) {
         if (store.HasKey(key)) out = store.GetInt(key, out ? 1 : 0) != 0;
     };
-    const auto readFloat = [&](const char* key, float& out) {
-        if (store.HasKey(key)) out = store.GetFloat(key, out);
+    // A volume is a fraction of full loudness: a hand-edited 5 would drive the mixer to +320 dB, so values
+    // past either end are brought back to it, and one that is not a number at all keeps the default.
+    const auto readVolume = [&](const char* key, float& out) {
+        if (!store.HasKey(key)) return;
+        const float stored = store.GetFloat(key, out);
+        if (std::isfinite(stored)) out = std::clamp(stored, 0.0f, 1.0f);
     };
     readBool(PlayerPrefKey::SoundActive, d.soundActive);
     readBool(PlayerPrefKey::VibrationActive, d.vibrationActive);
-    readFloat(PlayerPrefKey::SfxVolume, d.sfxVolume);
-    readFloat(PlayerPrefKey::MusicVolume, d.musicVolume);
+    readVolume(PlayerPrefKey::SfxVolume, d.sfxVolume);
+    readVolume(PlayerPrefKey::MusicVolume, d.musicVolume);
     readBool(PlayerPrefKey::EnableOENotifications, d.enableOENotifications);
     readBool(PlayerPrefKey::FirstTimeOEPopup, d.firstTimeOEPopup);
     return d;

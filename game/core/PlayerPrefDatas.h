@@ -26,7 +26,8 @@ struct PlayerPrefDatas {
     bool enableOENotifications = false;  // read, never written
     bool firstTimeOEPopup = true;
 
-    // Defaults, then every key present in the store (booleans: a stored integer other than 0 is true).
+    // Defaults, then every key present in the store (booleans: a stored integer other than 0 is true; volumes
+    // are brought into 0..1, and a stored value that is not a finite number keeps the default).
     static PlayerPrefDatas Load(const engine::SettingsStore& store);
     // Sets the five written keys in their fixed order; the caller saves the store.
     void Write(engine::SettingsStore& store) const;
