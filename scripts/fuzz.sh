@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (build/fuzz, address and undefined-behaviour sanitizers) and runs each
-# over its seed corpus in fuzz/corpus/<target>/ for the given seconds (default 5). The corpus is copied to a
-# temp folder first, so new inputs found by a run never land in the repository; a crash stops the script with
-# the target's report and leaves the input beside it (build/fuzz/findings/). Usage: scripts/fuzz.sh [SECONDS] [TARGET...]
+# over its seed corpus in fuzz/corpus/<target>/ for the given seconds (default 5), several side by side. The
+# corpus is copied to a temp folder first, so new inputs found by a run never land in the repository; a finding
+# fails the script with the target's report and leaves the input in build/fuzz/findings/.
+# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (FUZZ_PARALLEL=N targets at once, FUZZ_JOBS=N build jobs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-5}"
@@ -22,22 +23,43 @@ cmake --build build/fuzz --target "${targets[@]}" -j "${FUZZ_JOBS:-6}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/tolvane-fuzz-run-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 mkdir -p build/fuzz/findings
+# The targets write their inputs to files; in memory, the disk flushes of the real write path cost nothing.
+fuzz_tmp="${TMPDIR:-/tmp}"
+[ -d /dev/shm ] && [ -w /dev/shm ] && fuzz_tmp=/dev/shm
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-for target in "${targets[@]}"; do
-  name="${target#fuzz_}"
+# Targets run side by side, up to FUZZ_PARALLEL at once (default: half the cores), each on one core.
+parallel="${FUZZ_PARALLEL:-$(( $(nproc) / 2 ))}"
+[ "$parallel" -ge 1 ] || parallel=1
+run_target() {
+  local target="$1" name="${1#fuzz_}" dict=()
   mkdir -p "$work/$name"
   cp -r "fuzz/corpus/$name/." "$work/$name/"
-  dict=()
   [ -f "fuzz/dict/$name.dict" ] && dict=(-dict="fuzz/dict/$name.dict")
-  echo "== $target: ${seconds}s over $(ls "fuzz/corpus/$name" | wc -l) seeds"
-  if ! "build/fuzz/fuzz/$target" "$work/$name" "${dict[@]}" -max_total_time="$seconds" -max_len=200000 \
-         -timeout=20 -rss_limit_mb=4096 -artifact_prefix="build/fuzz/findings/$name-" \
-         -print_final_stats=1 >"$work/$name.log" 2>&1; then
-    tail -n 60 "$work/$name.log"
-    echo "$target FAILED; the input is in build/fuzz/findings/" >&2
-    exit 1
-  fi
-  grep -E "^stat::number_of_executed_units|^#[0-9]+.*DONE" "$work/$name.log" | tail -n 2 || true
+  local status=0
+  TMPDIR="$fuzz_tmp" "build/fuzz/fuzz/$target" "$work/$name" "${dict[@]}" -max_total_time="$seconds" \
+    -max_len=200000 -timeout=20 -rss_limit_mb=4096 -artifact_prefix="build/fuzz/findings/$name-" \
+    -print_final_stats=1 >"$work/$name.log" 2>&1 || status=$?
+  echo "$status" >"$work/$name.status"
+}
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do sleep 0.2; done
+  run_target "$target" &
 done
+wait
+failed=()
+for target in "${targets[@]}"; do
+  name="${target#fuzz_}"
+  if [ "$(cat "$work/$name.status" 2>/dev/null)" = "0" ]; then
+    echo "== $target: $(grep -E '^stat::number_of_executed_units' "$work/$name.log" | awk '{print $2}') inputs in ${seconds}s"
+  else
+    echo "== $target FAILED:"
+    tail -n 60 "$work/$name.log"
+    failed+=("$target")
+  fi
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz findings in: ${failed[*]}; the inputs are in build/fuzz/findings/" >&2
+  exit 1
+fi
 echo "all fuzz targets ran ${seconds}s without a finding"
