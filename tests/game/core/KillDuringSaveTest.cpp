@@ -95,10 +95,6 @@ struct Session {
     }
 };
 
-}  // namespace
-
-namespace {
-
 uint64_t EnvironmentNumber(const char* name, uint64_t fallback) {
     const char* text = std::getenv(name);
     return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
