@@ -21,11 +21,13 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=
 cmake --build build/fuzz --target "${targets[@]}" -j "${FUZZ_JOBS:-6}"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/tolvane-fuzz-run-XXXXXX")"
-trap 'rm -rf "$work"' EXIT
-mkdir -p build/fuzz/findings
 # The targets write their inputs to files; in memory, the disk flushes of the real write path cost nothing.
-fuzz_tmp="${TMPDIR:-/tmp}"
-[ -d /dev/shm ] && [ -w /dev/shm ] && fuzz_tmp=/dev/shm
+# Their scratch folders live in one folder of this run, so a target that stops on a finding leaves nothing.
+shm="${TMPDIR:-/tmp}"
+[ -d /dev/shm ] && [ -w /dev/shm ] && shm=/dev/shm
+fuzz_tmp="$(mktemp -d "$shm/tolvane-fuzz-scratch-XXXXXX")"
+trap 'rm -rf "$work" "$fuzz_tmp"' EXIT
+mkdir -p build/fuzz/findings
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # Targets run side by side, up to FUZZ_PARALLEL at once (default: half the cores), each on one core.
