@@ -18,7 +18,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" "${launcher[@]}" \
       -DTOLVANE_FUZZ=ON -DTOLVANE_TESTS=OFF -DTOLVANE_BENCH=OFF >/dev/null
-cmake --build build/fuzz --target "${targets[@]}" -j "${FUZZ_JOBS:-6}"
+cmake --build build/fuzz --target "${targets[@]}" -j "${FUZZ_JOBS:-$(nproc)}"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/tolvane-fuzz-run-XXXXXX")"
 # The targets write their inputs to files; in memory, the disk flushes of the real write path cost nothing.
