@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only when some are missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libglm-dev nlohmann-json3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev
+          libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
           libsdl2-dev libgles-dev libegl-dev libstb-dev libgl1-mesa-dri fonts-dejavu-core xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
