@@ -3,7 +3,7 @@
 # also clang and its libFuzzer runtime (scripts/fuzz.sh).
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libglm-dev nlohmann-json3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev
+          libgtest-dev libgmock-dev libbenchmark-dev libtweeny-dev
           libsdl2-dev libgles-dev libegl-dev libstb-dev libgl1-mesa-dri fonts-dejavu-core xvfb xauth)
 [ "${1:-}" = "fuzz" ] && packages+=(clang libclang-rt-14-dev)
 missing=()

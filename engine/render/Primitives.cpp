@@ -20,6 +20,12 @@ struct Builder {
     std::vector<Vector2> uv;
     std::vector<int> triangles;
 
+    void Reserve(size_t moreVertices, size_t moreIndices) {
+        vertices.reserve(vertices.size() + moreVertices);
+        normals.reserve(normals.size() + moreVertices);
+        uv.reserve(uv.size() + moreVertices);
+        triangles.reserve(triangles.size() + moreIndices);
+    }
     int Add(const Vector3& p, const Vector3& n, const Vector2& t) {
         vertices.push_back(p);
         normals.push_back(n);
@@ -58,16 +64,24 @@ struct ProfilePoint {
 
 void Revolve(Builder& b, const std::vector<ProfilePoint>& profile, int segments) {
     const int first = static_cast<int>(b.vertices.size());
+    const int row = segments + 1;
+    // Level templates build their figures' meshes on every copy, so the growth and the trigonometry
+    // are done once per call, not per vertex.
+    b.Reserve(static_cast<size_t>(row) * profile.size(),
+              profile.empty() ? 0 : 6 * static_cast<size_t>(segments) * (profile.size() - 1));
+    std::vector<Vector3> dirs(static_cast<size_t>(row));
+    for (int s = 0; s <= segments; ++s) {
+        const float a = static_cast<float>(s) / static_cast<float>(segments) * kTau;
+        dirs[static_cast<size_t>(s)] = Vector3(std::sin(a), 0.0f, std::cos(a));
+    }
     for (const ProfilePoint& p : profile) {
         for (int s = 0; s <= segments; ++s) {
             const float u = static_cast<float>(s) / static_cast<float>(segments);
-            const float a = u * kTau;
-            const Vector3 dir(std::sin(a), 0.0f, std::cos(a));
+            const Vector3& dir = dirs[static_cast<size_t>(s)];
             const Vector3 normal = glm::normalize(dir * p.nr + Vector3(0.0f, p.ny, 0.0f));
             b.Add(dir * p.radius + Vector3(0.0f, p.y, 0.0f), normal, {u, p.v});
         }
     }
-    const int row = segments + 1;
     for (size_t r = 0; r + 1 < profile.size(); ++r)
         for (int s = 0; s < segments; ++s) {
             const int a = first + static_cast<int>(r) * row + s;

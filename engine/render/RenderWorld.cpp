@@ -16,11 +16,11 @@ RenderWorld& RenderWorld::Of(Runtime& runtime) { return runtime.GetOrAddSystem<R
 
 void RenderWorld::CollectDrawList(std::vector<DrawItem>& out) const {
     out.clear();
-    for (const auto& ref : m_renderers) {
-        const Renderer* r = ref.get();
-        if (!r || !r->isActiveAndEnabled()) continue;
+    m_renderers.ForEach([&out](const Renderer& renderer) {
+        const Renderer* r = &renderer;
+        if (!r->isActiveAndEnabled()) return;
         DrawItem item;
-        if (!r->GetDrawMesh(item.mesh, item.tint, item.localToWorld)) continue;
+        if (!r->GetDrawMesh(item.mesh, item.tint, item.localToWorld)) return;
         item.renderer = r;
         item.block = r->propertyBlock();
         item.castShadows = r->shadowCasting();
@@ -31,11 +31,11 @@ void RenderWorld::CollectDrawList(std::vector<DrawItem>& out) const {
             item.material = material.get();
             out.push_back(item);
         }
-    }
+    });
 }
 
 std::vector<Camera*> RenderWorld::cameras() const {
-    std::vector<Camera*> out = Live(m_cameras);
+    std::vector<Camera*> out = m_cameras.Live();
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }
@@ -46,12 +46,12 @@ int RenderWorld::screenWidth() const { return Screen::width(); }
 int RenderWorld::screenHeight() const { return Screen::height(); }
 
 void RenderWorld::ObjectTearingDown(GameObject& object) {
-    DropOwnedBy(m_renderers, object);
-    DropOwnedBy(m_cameras, object);
-    DropOwnedBy(m_lights, object);
-    DropOwnedBy(m_projectors, object);
-    DropOwnedBy(m_labels, object);
-    DropOwnedBy(m_screenLabels, object);
+    m_renderers.DropOwnedBy(object);
+    m_cameras.DropOwnedBy(object);
+    m_lights.DropOwnedBy(object);
+    m_projectors.DropOwnedBy(object);
+    m_labels.DropOwnedBy(object);
+    m_screenLabels.DropOwnedBy(object);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/core/RuntimeSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneLights.h"
 #include "engine/render/TextLabels.h"
@@ -58,28 +59,28 @@ public:
     // The runtime's render world, added on first use.
     static RenderWorld& Of(Runtime& runtime);
 
-    void Register(Renderer& r) { Add(m_renderers, r); }
-    void Unregister(Renderer& r) { Remove(m_renderers, r); }
-    void Register(Camera& c) { Add(m_cameras, c); }
-    void Unregister(Camera& c) { Remove(m_cameras, c); }
-    void Register(Light& l) { Add(m_lights, l); }
-    void Unregister(Light& l) { Remove(m_lights, l); }
-    void Register(BlobShadowProjector& p) { Add(m_projectors, p); }
-    void Unregister(BlobShadowProjector& p) { Remove(m_projectors, p); }
-    void Register(TextLabel3D& t) { Add(m_labels, t); }
-    void Unregister(TextLabel3D& t) { Remove(m_labels, t); }
-    void Register(ScreenLabel& t) { Add(m_screenLabels, t); }
-    void Unregister(ScreenLabel& t) { Remove(m_screenLabels, t); }
+    void Register(Renderer& r) { m_renderers.Add(r); }
+    void Unregister(Renderer& r) { m_renderers.Remove(r); }
+    void Register(Camera& c) { m_cameras.Add(c); }
+    void Unregister(Camera& c) { m_cameras.Remove(c); }
+    void Register(Light& l) { m_lights.Add(l); }
+    void Unregister(Light& l) { m_lights.Remove(l); }
+    void Register(BlobShadowProjector& p) { m_projectors.Add(p); }
+    void Unregister(BlobShadowProjector& p) { m_projectors.Remove(p); }
+    void Register(TextLabel3D& t) { m_labels.Add(t); }
+    void Unregister(TextLabel3D& t) { m_labels.Remove(t); }
+    void Register(ScreenLabel& t) { m_screenLabels.Add(t); }
+    void Unregister(ScreenLabel& t) { m_screenLabels.Remove(t); }
 
     // Fills out (cleared first) with one item per material of every registered renderer that has a mesh,
     // in registration order.
     void CollectDrawList(std::vector<DrawItem>& out) const;
     // Enabled cameras, lowest depth first (registration order among equals).
     std::vector<Camera*> cameras() const;
-    std::vector<Light*> lights() const { return Live(m_lights); }
-    std::vector<BlobShadowProjector*> projectors() const { return Live(m_projectors); }
-    std::vector<TextLabel3D*> labels() const { return Live(m_labels); }
-    std::vector<ScreenLabel*> screenLabels() const { return Live(m_screenLabels); }
+    std::vector<Light*> lights() const { return m_lights.Live(); }
+    std::vector<BlobShadowProjector*> projectors() const { return m_projectors.Live(); }
+    std::vector<TextLabel3D*> labels() const { return m_labels.Live(); }
+    std::vector<ScreenLabel*> screenLabels() const { return m_screenLabels.Live(); }
 
     // This frame's billboards: cleared at the start of every frame, filled by effects during it.
     void SubmitBillboard(const Billboard& b) { m_billboards.push_back(b); }
@@ -99,35 +100,12 @@ public:
     void ObjectTearingDown(GameObject& object) override;
 
 private:
-    template <typename T>
-    static void Add(std::vector<Ref<T>>& list, T& item) {
-        for (const auto& r : list)
-            if (r.get() == &item) return;
-        list.emplace_back(&item);
-    }
-    template <typename T>
-    static void Remove(std::vector<Ref<T>>& list, T& item) {
-        std::erase_if(list, [&](const Ref<T>& r) { return !r || r.get() == &item; });
-    }
-    template <typename T>
-    static std::vector<T*> Live(const std::vector<Ref<T>>& list) {
-        std::vector<T*> out;
-        out.reserve(list.size());
-        for (const auto& r : list)
-            if (T* t = r.get()) out.push_back(t);
-        return out;
-    }
-    template <typename T>
-    static void DropOwnedBy(std::vector<Ref<T>>& list, const GameObject& object) {
-        std::erase_if(list, [&](const Ref<T>& r) { return !r || &r->gameObject() == &object; });
-    }
-
-    std::vector<Ref<Renderer>> m_renderers;
-    std::vector<Ref<Camera>> m_cameras;
-    std::vector<Ref<Light>> m_lights;
-    std::vector<Ref<BlobShadowProjector>> m_projectors;
-    std::vector<Ref<TextLabel3D>> m_labels;
-    std::vector<Ref<ScreenLabel>> m_screenLabels;
+    RenderRegistry<Renderer> m_renderers;
+    RenderRegistry<Camera> m_cameras;
+    RenderRegistry<Light> m_lights;
+    RenderRegistry<BlobShadowProjector> m_projectors;
+    RenderRegistry<TextLabel3D> m_labels;
+    RenderRegistry<ScreenLabel> m_screenLabels;
     std::vector<Billboard> m_billboards;
     MaterialProperties m_globals;
     RenderSettingsData m_settings;
