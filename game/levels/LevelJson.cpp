@@ -144,15 +144,14 @@ std::optional<LevelDesign::Element> ParseElement(const Json& object, const std::
                                                     Num(kMaxMovingUnitSpeed) + " units per second, not " +
                                                     Num(e.value));
             }
-            if (e.width < 0.0f) {
-                ctx.Fail(Field(where, "width"), "sweep amplitude must not be negative, not " + Num(e.width));
-            } else if (std::fabs(e.positionX) <= 3.0f && std::fabs(e.positionX) + e.width > 3.0f) {
+            // A negative amplitude sweeps to the left first.
+            if (std::fabs(e.positionX) <= 3.0f && std::fabs(e.positionX) + std::fabs(e.width) > 3.0f) {
                 ctx.Fail(Field(where, "width"), "a sweep of " + Num(e.width) + " from " + Num(e.positionX) +
                                                     " leaves the road's lane (-3 to 3)");
             }
             if (e.lenght < 0.0f) {
                 ctx.Fail(Field(where, "lenght"), "units walked per sweep must not be negative, not " + Num(e.lenght));
-            } else if (e.width > 0.0f && e.lenght == 0.0f) {
+            } else if (e.width != 0.0f && e.lenght == 0.0f) {
                 ctx.Fail(Field(where, "lenght"), "a sweeping MovingColoredUnit needs the units walked per sweep");
             }
             break;

@@ -12,8 +12,9 @@ class Animator;
 namespace Tolvane {
 
 // The lateral sweep of a walking unit after it has walked `walked` units: amplitude × sin(2π × walked ÷
-// sweepLenght), so the unit starts on its own line and swings first to the right. 0 for a unit that
-// walks straight (no amplitude or no sweep length). The preview map draws the same curve.
+// sweepLenght), so the unit starts on its own line and swings first to the right (to the left for a
+// negative amplitude). 0 for a unit that walks straight (no amplitude or no sweep length). The preview map
+// draws the same curve.
 float MovingUnitSweep(float amplitude, float sweepLenght, float walked);
 
 // Moving units have an element type of their own (ElementType::MovingColoredUnit): the obstacle manager
@@ -53,7 +54,7 @@ private:
     float m_speed = kDefaultSpeed;
     bool m_canMove = false;
     float m_dist = 0.0f;   // property `dist`, private setter
-    float m_sweepAmplitude = 0.0f;   // lateral units either side of the unit's own line
+    float m_sweepAmplitude = 0.0f;   // lateral units either side of its own line; negative: left first
     float m_sweepLenght = 0.0f;      // walked units per full sweep
     float m_walked = 0.0f;
 };

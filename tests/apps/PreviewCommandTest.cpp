@@ -158,9 +158,10 @@ TEST(PreviewCommand, MapsAShippedLevelAsTheGameLaysIt) {
     struct Case {
         int32_t index, progression;
         uint32_t seed;
+        bool movingUnits;
     };
-    // The first level, a bonus slot, a later hand-made level, and a generated one.
-    const Case cases[] = {{0, 0, 0}, {3, 0, 0}, {8, 7, 0}, {9, 40, 11}};
+    // The first level, a bonus slot, a later hand-made level, one with moving units, and a generated one.
+    const Case cases[] = {{0, 0, 0, false}, {3, 0, 0, false}, {8, 7, 0, false}, {12, 11, 0, true}, {9, 40, 11, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "index " << c.index << ", progression " << c.progression);
         const ScratchDir dir;
@@ -171,6 +172,9 @@ TEST(PreviewCommand, MapsAShippedLevelAsTheGameLaysIt) {
         ASSERT_EQ(run.code, 0) << run.err;
         EXPECT_NE(run.out.find(svg.string()), std::string::npos) << run.out;
         const Expected expected = ExpectedLevel(c.index, c.progression, c.seed);
+        if (c.movingUnits) {
+            EXPECT_GT(expected.movingUnits, 0u);
+        }
 
         const XmlCheck xml = CheckXml(ReadText(svg));
         ASSERT_TRUE(xml.error.empty()) << xml.error;
