@@ -2,6 +2,7 @@
 // the SVG map drawn from the laid road (furniture from its frames, elements at their road distances).
 #include "apps/sim/PreviewCommand.h"
 #include "apps/sim/ParseNumber.h"
+#include "apps/sim/PreviewCommandSvg.h"
 
 #include <algorithm>
 #include <array>
@@ -15,10 +16,12 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/AtomicFile.h"
+#include "game/core/GameConfig.h"
 #include "game/levels/LevelCatalogueLoader.h"
 #include "game/levels/LevelEnumNames.h"
 #include "game/levels/LevelRoad.h"
 #include "game/levels/LevelSelector.h"
+#include "game/objects/MovingColoredUnit.h"
 
 #ifndef TOLVANE_CONTENT_DIR
 #define TOLVANE_CONTENT_DIR "content"
@@ -51,179 +54,7 @@ int Usage(std::ostream& err, const std::string& problem) {
 
 // --- drawing -------------------------------------------------------------------------------------------
 
-constexpr float kRoadHalfWidth = 3.0f;
-constexpr float kKerbWidth = 0.35f;
-constexpr float kTickEvery = 50.0f;
-constexpr float kArenaRadius = 9.0f;
-constexpr float kCanvasWidth = 900.0f;
-constexpr float kMargin = 40.0f;
-constexpr float kHeaderHeight = 230.0f;
-constexpr float kMaxScale = 8.0f;           // pixels per world unit on short roads
-constexpr float kMaxMapHeight = 16000.0f;   // very long roads shrink to stay viewable
-
-struct Point2 {
-    float x = 0.0f;
-    float y = 0.0f;
-};
-
-std::string Num(float value) {
-    std::array<char, 32> buffer{};
-    const float rounded = std::round(value * 100.0f) / 100.0f;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded == 0.0f ? 0.0f : rounded,
-                                      std::chars_format::fixed, 2);
-    std::string text(buffer.data(), result.ptr);
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
-
-std::string Escape(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
-const char* PresetHex(ColorPreset preset) {
-    static constexpr std::array<const char*, 6> kHex = {"#ee4038", "#ffcc29", "#52cc52",
-                                                        "#ff7ab8", "#9e61eb", "#38d6eb"};
-    const auto i = static_cast<size_t>(preset);
-    return i < kHex.size() ? kHex[i] : "#ffffff";
-}
-
-// World x/z seen from above, turned so that the road's end lies straight up (north) from its start, and
-// scaled so the map fits the canvas width.
-class MapProjection {
-public:
-    MapProjection(const BezierSpline& spline, float total) {
-        const engine::Vector3 start = spline.GetRoadFrameFromDist(0.0f).point;
-        const engine::Vector3 end = spline.GetRoadFrameFromDist(total).point;
-        const float dx = end.x - start.x;
-        const float dz = end.z - start.z;
-        const float len = std::sqrt(dx * dx + dz * dz);
-        if (len > 1e-3f) {
-            m_north = {dx / len, dz / len};
-        }
-        // The extent holds the road with room for the marks beside it and the arena beyond its end.
-        bool first = true;
-        const auto grow = [&](const engine::Vector3& p) {
-            const Point2 m = Turn(p);
-            if (first) {
-                m_min = m_max = m;
-                first = false;
-            }
-            m_min = {std::min(m_min.x, m.x), std::min(m_min.y, m.y)};
-            m_max = {std::max(m_max.x, m.x), std::max(m_max.y, m.y)};
-        };
-        for (float d = 0.0f;; d += 2.0f) {
-            const BezierSpline::RoadFrame f = spline.GetRoadFrameFromDist(std::min(d, total));
-            grow(f.PointAt(-10.0f, 0.0f));
-            grow(f.PointAt(10.0f, 0.0f));
-            if (d >= total) break;
-        }
-        const BezierSpline::RoadFrame endFrame = spline.GetRoadFrameFromDist(total);
-        m_arenaCentre = endFrame.point + endFrame.forward * kArenaRadius;
-        for (float a : {-1.0f, 1.0f}) {
-            grow(m_arenaCentre + engine::Vector3(a * kArenaRadius, 0.0f, 0.0f));
-            grow(m_arenaCentre + engine::Vector3(0.0f, 0.0f, a * kArenaRadius));
-        }
-        const float width = std::max(m_max.x - m_min.x, 1.0f);
-        const float height = std::max(m_max.y - m_min.y, 1.0f);
-        m_scale = std::min({kMaxScale, (kCanvasWidth - 2.0f * kMargin) / width, kMaxMapHeight / height});
-        m_offsetX = (kCanvasWidth - width * m_scale) * 0.5f;
-        m_canvasHeight = kHeaderHeight + height * m_scale + 2.0f * kMargin;
-    }
-
-    Point2 ToSvg(const engine::Vector3& world) const {
-        const Point2 m = Turn(world);
-        return {m_offsetX + (m.x - m_min.x) * m_scale, kHeaderHeight + kMargin + (m_max.y - m.y) * m_scale};
-    }
-    float scale() const { return m_scale; }
-    float canvasHeight() const { return m_canvasHeight; }
-    const engine::Vector3& arenaCentre() const { return m_arenaCentre; }
-
-private:
-    // (east, north): north along the start-to-end direction, east to its right (+z forward, +x right).
-    Point2 Turn(const engine::Vector3& p) const {
-        return {p.x * m_north.y - p.z * m_north.x, p.x * m_north.x + p.z * m_north.y};
-    }
-
-    Point2 m_north{0.0f, 1.0f};  // world (x, z) of map north
-    Point2 m_min, m_max;
-    float m_scale = 1.0f;
-    float m_offsetX = 0.0f;
-    float m_canvasHeight = 0.0f;
-    engine::Vector3 m_arenaCentre{0.0f};
-};
-
-class SvgMap {
-public:
-    SvgMap(const BezierSpline& spline, const MapProjection& map) : m_spline(spline), m_map(map) {}
-
-    std::string& text() { return m_text; }
-
-    Point2 At(float dist, float lateral) const {
-        return m_map.ToSvg(m_spline.GetRoadFrameFromDist(dist).PointAt(lateral, 0.0f));
-    }
-    // A size in world units as pixels, never so small that the mark disappears.
-    float Px(float units, float minimum = 1.5f) const { return std::max(units * m_map.scale(), minimum); }
-
-    // The band between two lateral offsets from d0 to d1, following the road's curve.
-    std::vector<Point2> Strip(float d0, float d1, float left, float right) const {
-        if (d1 < d0) std::swap(d0, d1);
-        std::vector<float> dists;
-        for (float d = d0; d < d1; d += 1.0f) dists.push_back(d);
-        dists.push_back(d1);
-        std::vector<Point2> points;
-        for (float d : dists) points.push_back(At(d, left));
-        for (auto it = dists.rbegin(); it != dists.rend(); ++it) points.push_back(At(*it, right));
-        return points;
-    }
-    static std::string PointList(const std::vector<Point2>& points) {
-        std::string list;
-        for (const Point2& p : points) list += (list.empty() ? "" : " ") + Num(p.x) + "," + Num(p.y);
-        return list;
-    }
-    void Polygon(const std::vector<Point2>& points, const std::string& attributes) {
-        m_text += "<polygon points=\"" + PointList(points) + "\" " + attributes + "/>\n";
-    }
-    void Polyline(const std::vector<Point2>& points, const std::string& attributes) {
-        m_text += "<polyline points=\"" + PointList(points) + "\" fill=\"none\" " + attributes + "/>\n";
-    }
-    void Line(Point2 a, Point2 b, const std::string& attributes) {
-        m_text += "<line x1=\"" + Num(a.x) + "\" y1=\"" + Num(a.y) + "\" x2=\"" + Num(b.x) + "\" y2=\"" + Num(b.y) +
-                  "\" " + attributes + "/>\n";
-    }
-    void Text(Point2 at, const std::string& content, const std::string& attributes) {
-        m_text += "<text x=\"" + Num(at.x) + "\" y=\"" + Num(at.y) + "\" " + attributes + ">" + Escape(content) +
-                  "</text>\n";
-    }
-    // A regular star or polygon of n outer points around c (inner = outer for a plain polygon).
-    static std::vector<Point2> Star(Point2 c, int n, float outer, float inner, float turn = 0.0f) {
-        std::vector<Point2> points;
-        const bool starred = inner != outer;
-        const int count = starred ? 2 * n : n;
-        for (int k = 0; k < count; ++k) {
-            const float r = (starred && k % 2 == 1) ? inner : outer;
-            const float a = turn + static_cast<float>(k) * 6.2831853f / static_cast<float>(count) - 1.5707963f;
-            points.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
-        }
-        return points;
-    }
-
-private:
-    const BezierSpline& m_spline;
-    const MapProjection& m_map;
-    std::string m_text;
-};
+using namespace Map;
 
 constexpr const char* kAsphalt = "#5d6068";
 constexpr const char* kLaneWall = "#fa8c38";
@@ -324,6 +155,40 @@ void DrawTrap(SvgMap& svg, const LevelDesign::Element& e, float dist) {
     }
 }
 
+// A moving unit, ringed, with its walk towards the character as a dashed line (its sweep, if any) that ends
+// in an arrowhead where a character running at the base speed meets it: the unit wakes when the character
+// is the detection range away, and both close the gap.
+void DrawMovingUnit(SvgMap& svg, const LevelDesign::Element& e, float dist, const std::string& colour) {
+    const GameSettings defaults;
+    const float speed = e.value > 0 ? static_cast<float>(e.value) : MovingColoredUnit::kDefaultSpeed;
+    const float range = defaults.enemiesDetectionRange;
+    const float walk = std::min(dist, speed * range / (defaults.normalBaseSpeed + speed));
+    std::vector<Point2> path;
+    for (float w = 0.0f;; w += 0.25f) {
+        const float walked = std::min(w, walk);
+        path.push_back(svg.At(dist - walked, e.positionX + MovingUnitSweep(e.width, e.lenght, walked)));
+        if (walked >= walk) break;
+    }
+    const std::string width = Num(svg.Px(0.12f, 1.0f));
+    svg.Polyline(path, "class=\"unit-walk\" stroke=\"" + colour + "\" stroke-width=\"" + width +
+                           "\" stroke-dasharray=\"3 2\"");
+    if (path.size() >= 2) {
+        const Point2 tip = path.back();
+        const Point2 from = path[path.size() - 2];
+        const float dx = tip.x - from.x, dy = tip.y - from.y;
+        const float len = std::max(std::sqrt(dx * dx + dy * dy), 1e-3f);
+        const float ux = dx / len, uy = dy / len;
+        const float head = svg.Px(0.5f, 3.0f);
+        svg.Polygon({tip, {tip.x - ux * head - uy * head * 0.6f, tip.y - uy * head + ux * head * 0.6f},
+                     {tip.x - ux * head + uy * head * 0.6f, tip.y - uy * head - ux * head * 0.6f}},
+                    "class=\"unit-walk-end\" fill=\"" + colour + "\"");
+    }
+    const Point2 c = svg.At(dist, e.positionX);
+    svg.text() += "<circle class=\"unit moving\" cx=\"" + Num(c.x) + "\" cy=\"" + Num(c.y) + "\" r=\"" +
+                  Num(svg.Px(0.35f, 2.0f)) + "\" fill=\"" + colour +
+                  "\" stroke=\"#ffffff\" stroke-width=\"1.25\"/>\n";
+}
+
 void DrawElements(SvgMap& svg, const LevelRoad& road, const LevelInfo& info) {
     const auto slotColour = [&](int32_t slot) {
         return PresetHex(info.colorPalette[static_cast<size_t>(std::clamp(slot, 0, 2))]);
@@ -338,6 +203,7 @@ void DrawElements(SvgMap& svg, const LevelRoad& road, const LevelInfo& info) {
                               "\" stroke=\"#222222\" stroke-width=\"0.5\"/>\n";
                 break;
             }
+            case ElementType::MovingColoredUnit: DrawMovingUnit(svg, e, p.dist, slotColour(e.colorIndex)); break;
             case ElementType::ColorChangeArea:
                 svg.Polygon(svg.Strip(p.dist - 0.3f, p.dist + 0.3f, -kRoadHalfWidth - 0.3f, kRoadHalfWidth + 0.3f),
                             std::string("class=\"gate\" fill=\"") + slotColour(e.colorIndex) +
@@ -438,6 +304,11 @@ void DrawLegend(SvgMap& svg, const LevelInfo& info, float total, float healthEst
         {"spike field", box + "fill=\"url(#hatch)\" stroke=\"" + kSpike + "\"/>"},
         {"block line (block heights)", box + "fill=\"" + kBlock + "\"/>"},
         {"units: " + palette, units},
+        {"moving unit (walk to meeting)", "<line x1=\"-8\" y1=\"0\" x2=\"4\" y2=\"0\" stroke=\"" +
+                                               std::string(PresetHex(info.colorPalette[0])) +
+                                               "\" stroke-width=\"1.5\" stroke-dasharray=\"3 2\"/><ellipse cx=\"6\" "
+                                               "cy=\"0\" rx=\"3.5\" ry=\"3.5\" fill=\"" +
+                                               PresetHex(info.colorPalette[0]) + "\" stroke=\"#ffffff\"/>"},
         {"colour gate", "<rect x=\"-8\" y=\"-2\" width=\"16\" height=\"4\" fill=\"" +
                             std::string(PresetHex(info.colorPalette[0])) + "\" stroke=\"#222222\"/>"},
         {"gem", "<polygon points=\"0,-5 5,0 0,5 -5,0\" fill=\"" + std::string(kGem) + "\" stroke=\"#127a6b\"/>"},
@@ -458,7 +329,7 @@ void DrawLegend(SvgMap& svg, const LevelInfo& info, float total, float healthEst
                            "\"/>"},
         {"distance mark", "<line x1=\"0\" y1=\"-5\" x2=\"0\" y2=\"5\" stroke=\"#222222\"/>"},
     };
-    constexpr int kRows = 6;
+    constexpr int kRows = 7;
     const float columnWidth = (kCanvasWidth - 2.0f * kMargin) / 3.0f;
     for (size_t i = 0; i < entries.size(); ++i) {
         const float x = kMargin + 12.0f + columnWidth * static_cast<float>(i / kRows);
@@ -576,9 +447,14 @@ int RunPreviewCommand(const std::vector<std::string>& args, std::ostream& out, s
         return 1;
     }
     size_t units = 0;
-    for (const PlacedElement& p : road.objects) units += p.element.type == ElementType::ColoredUnit ? 1 : 0;
+    size_t moving = 0;
+    for (const PlacedElement& p : road.objects) {
+        units += p.element.type == ElementType::ColoredUnit ? 1 : 0;
+        moving += p.element.type == ElementType::MovingColoredUnit ? 1 : 0;
+    }
     out << "wrote " << options.svg.string() << ": " << (level->name.empty() ? "generated level" : level->name)
-        << ", road " << Num(spline.TotalLength()) << " units long, " << units << " coloured units\n";
+        << ", road " << Num(spline.TotalLength()) << " units long, " << units << " coloured units, " << moving
+        << " moving\n";
     return 0;
 }
 

@@ -1,5 +1,6 @@
 // The crowd units the character collects: a little rounded figure (or a boxy one for the model swap) whose
-// body takes its palette colour, with a trigger volume; the moving variant adds a walking animator.
+// body takes its palette colour, with a trigger volume; the moving variant adds a walking animator and a
+// dark marker floating over its head, so a walker stands out in a crowd before it starts walking.
 #include "content/templates/CharacterRig.h"
 #include "content/templates/ContentEditorValues.h"
 #include "content/templates/Families.h"
@@ -25,6 +26,9 @@ struct UnitLooks {
     std::shared_ptr<engine::Material> body = Paint(engine::Color::White(), "UnitBody");
     std::shared_ptr<engine::Material> head = Paint(engine::Color(0.98f, 0.9f, 0.8f), "UnitHead");
     std::shared_ptr<engine::Material> legs = Paint(engine::Color(0.2f, 0.22f, 0.3f), "UnitLegs");
+    std::shared_ptr<engine::Mesh> marker = Primitives::Cone(0.17f, 0.36f, 12);
+    // Dark against the light road and sky, and unlike any palette colour.
+    std::shared_ptr<engine::Material> markerPaint = Paint(engine::Color(0.16f, 0.18f, 0.26f), "UnitMarker");
 };
 
 // The unit's two models and its trigger volume; returns the base and alternative models' pivots.
@@ -73,10 +77,12 @@ engine::TemplateRef AuthorMovingColoredUnit() {
     auto controller = UnitController();
     return MakeTemplate("MovingColoredUnit", [looks, controller](engine::GameObject& root) {
         auto& unit = BuildUnit<MovingColoredUnit>(root, *looks);
+        // Above either model's head, tip down, like a map pin: it reads from the run cameras behind.
+        Part(root, "Marker", looks->marker, looks->markerPaint, Vector3(0.0f, 2.1f, 0.0f), Vector3(180.0f, 0.0f, 0.0f));
         auto& animator = root.AddComponent<engine::Animator>();
         animator.setRuntimeAnimatorController(controller);
         EditorValues<MovingColoredUnit>::m_animator(unit) = animator;
-        EditorValues<MovingColoredUnit>::m_speed(unit) = 4.0f;
+        EditorValues<MovingColoredUnit>::m_speed(unit) = MovingColoredUnit::kDefaultSpeed;
         // The legs scissor while the unit runs, on whichever model is shown.
         for (const char* model : {"BaseModel", "AltModel"}) {
             engine::Transform* m = root.transform().Find(model);

@@ -21,35 +21,45 @@ using engine::Vector3;
 constexpr float kTileLength = 200.0f;
 constexpr size_t kSmoothRunCamera = 5;
 
+// Every camera aims at a point straight above the character rather than ahead of it: the aim offset is
+// not turned with the road, so a point "ahead" in world space would swing off the road after every turn.
+// A height on the line of sight to the point ahead gives the same view on a straight road.
+//
 // Run cameras behind the character, from close and low to high and far; the sixth is the smoothed one.
 struct RunView {
     Vector3 offset;
-    Vector3 aimOffset;
+    float aimHeight;
     float damping;
     float fieldOfView;
 };
 constexpr RunView kRunViews[] = {
-    {Vector3(0.0f, 4.0f, -7.0f), Vector3(0.0f, 1.0f, 4.0f), 0.2f, 60.0f},
-    {Vector3(0.0f, 5.5f, -9.0f), Vector3(0.0f, 1.0f, 5.0f), 0.2f, 60.0f},
-    {Vector3(0.0f, 7.0f, -10.0f), Vector3(0.0f, 1.0f, 6.0f), 0.2f, 58.0f},
-    {Vector3(0.0f, 8.0f, -11.0f), Vector3(0.0f, 0.5f, 7.0f), 0.25f, 55.0f},
-    {Vector3(0.0f, 10.0f, -12.0f), Vector3(0.0f, 0.0f, 8.0f), 0.25f, 55.0f},
-    {Vector3(0.0f, 8.0f, -11.0f), Vector3(0.0f, 0.5f, 7.0f), 1.2f, 55.0f},
+    {Vector3(0.0f, 4.0f, -7.0f), 2.09f, 0.2f, 60.0f},
+    {Vector3(0.0f, 5.5f, -9.0f), 2.61f, 0.2f, 60.0f},
+    {Vector3(0.0f, 7.0f, -10.0f), 3.25f, 0.2f, 58.0f},
+    {Vector3(0.0f, 8.0f, -11.0f), 3.42f, 0.25f, 55.0f},
+    {Vector3(0.0f, 10.0f, -12.0f), 4.0f, 0.25f, 55.0f},
+    {Vector3(0.0f, 8.0f, -11.0f), 3.42f, 1.2f, 55.0f},
 };
 
-engine::VirtualCamera& FollowCamera(engine::GameObject& parent, std::string name, engine::Transform& target, Vector3 offset,
-                                    Vector3 aimOffset, float damping, float fieldOfView, int priority, bool enabled) {
+// The waiting character from just behind and a little to its right, lower and closer than any run camera
+// so the run starts with a short pull up and back: the character fills the lower middle of the portrait
+// screen and the road runs up it to the horizon in the top fifth.
+constexpr RunView kStartView = {Vector3(0.6f, 3.6f, -6.0f), 2.0f, 0.3f, 50.0f};
+constexpr RunView kWallView = {Vector3(0.0f, 11.0f, -13.0f), 4.5f, 0.4f, 55.0f};
+
+engine::VirtualCamera& FollowCamera(engine::GameObject& parent, std::string name, engine::Transform& target,
+                                    const RunView& view, int priority, bool enabled) {
     auto& camera = Child(parent, std::move(name)).AddComponent<engine::VirtualCamera>();
     camera.setPriority(priority);
     camera.setFollow(&target);
     camera.setLookAt(&target);
     camera.body().bindingMode = engine::CameraBindingMode::TargetSpace;
-    camera.body().followOffset = offset;
-    camera.body().damping = Vector3(damping);
-    camera.aim().trackedObjectOffset = aimOffset;
-    camera.aim().damping = damping * 0.5f;
+    camera.body().followOffset = view.offset;
+    camera.body().damping = Vector3(view.damping);
+    camera.aim().trackedObjectOffset = Vector3(0.0f, view.aimHeight, 0.0f);
+    camera.aim().damping = view.damping * 0.5f;
     engine::LensSettings lens;
-    lens.fieldOfView = fieldOfView;
+    lens.fieldOfView = view.fieldOfView;
     lens.farClipPlane = 600.0f;
     camera.setLens(lens);
     camera.setEnabled(enabled);
@@ -99,18 +109,17 @@ engine::TemplateRef AuthorLevel(const EffectTemplates& fx) {
         EditorValues<ObstacleManager>::m_spline(manager) = spline;
 
         Player& player = BuildCharacter(root, fx);
+        // The character runs along this level's road; without it the character would stand at the origin.
+        EditorValues<Player>::m_splineToFollow(player) = &spline;
         engine::Transform& target = player.transform();
 
-        auto& start = FollowCamera(root, "StartCamera", target, Vector3(1.5f, 2.6f, 6.5f), Vector3(0.0f, 1.2f, 0.0f),
-                                   0.3f, 50.0f, 20, true);
+        auto& start = FollowCamera(root, "StartCamera", target, kStartView, 20, true);
         std::vector<engine::Ref<engine::VirtualCamera>> runCameras;
         for (size_t i = 0; i < std::size(kRunViews); ++i) {
-            const RunView& v = kRunViews[i];
             runCameras.emplace_back(FollowCamera(root, (i == kSmoothRunCamera ? "RunCameraSmooth" : "RunCamera") + std::to_string(i),
-                                                 target, v.offset, v.aimOffset, v.damping, v.fieldOfView, 10, false));
+                                                 target, kRunViews[i], 10, false));
         }
-        auto& wall = FollowCamera(root, "WallCamera", target, Vector3(0.0f, 11.0f, -13.0f), Vector3(0.0f, 0.0f, 9.0f), 0.4f,
-                                  55.0f, 5, true);
+        auto& wall = FollowCamera(root, "WallCamera", target, kWallView, 5, true);
 
         engine::GameObject& water = Child(root, "Water", Vector3(0.0f, -1.5f, 0.0f));
         auto& colours = water.AddComponent<WaterManager>();

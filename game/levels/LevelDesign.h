@@ -26,16 +26,20 @@ struct LevelDesign {
             RotatingTrap = 11,
             StaticTrap = 12,
             BrickWall = 13,
+            // A crowd unit that walks towards the character once it comes into range (MovingColoredUnit).
+            MovingColoredUnit = 14,
         };
 
         ElementType type = ElementType::ColoredUnit;
         int32_t colorIndex = 0;     // palette slot, 0 to 2, for units and colour gates
         float positionX = 0.0f;     // across the road, positive to the right of the centre line
         float dist = 0.0f;          // from the pattern's start, along the road
-        float lenght = 0.0f;        // along the road: walls, slopes (negative: descending), spike fields
-        float width = 0.0f;         // across the road: walls, slopes, border walls
+        // Along the road: walls, slopes (negative: descending), spike fields; a moving unit's walked distance
+        // per side-to-side sweep.
+        float lenght = 0.0f;
+        float width = 0.0f;         // across the road: walls, slopes, border walls; a moving unit's sweep amplitude
         float height = 0.0f;        // obstacle height, height above the road, or a gem's reachability threshold
-        int32_t value = 0;          // spike-field damage or brick-wall rows
+        int32_t value = 0;          // spike-field damage, brick-wall rows, a moving unit's speed (0: its own)
         // Health units, one per block of a block line. Held by value: nothing changes the heights after
         // authoring, and a copy that cannot write back keeps the catalogue read-only.
         std::vector<float> blockHeights = {0.0f, 0.0f, 0.0f};

@@ -7,9 +7,10 @@
 namespace Tolvane {
 
 namespace {
-constexpr std::array<std::string_view, 14> kElementTypes = {
-    "ColoredUnit", "Wall",      "BlockLine",    "Slope",        "SpikeField", "ColorChangeArea", "BorderWall",
-    "Gem",         "StarPickup", "SawTrap",     "PendulumTrap", "RotatingTrap", "StaticTrap",    "BrickWall"};
+constexpr std::array<std::string_view, 15> kElementTypes = {
+    "ColoredUnit", "Wall",       "BlockLine", "Slope",        "SpikeField",   "ColorChangeArea", "BorderWall",
+    "Gem",         "StarPickup", "SawTrap",   "PendulumTrap", "RotatingTrap", "StaticTrap",      "BrickWall",
+    "MovingColoredUnit"};
 constexpr std::array<std::string_view, 7> kRoadShapes = {"Straight", "RampUP",     "RampDown",    "TurnRight",
                                                          "TurnLeft", "RampUpTurn", "RampDownTurn"};
 constexpr std::array<std::string_view, 6> kColorPresets = {"Red", "Yellow", "Green", "Pink", "Purple", "Cyan"};

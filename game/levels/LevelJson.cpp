@@ -31,11 +31,16 @@ bool IsLaneType(ElementType t) {
         case ElementType::PendulumTrap:
         case ElementType::StaticTrap:
         case ElementType::BrickWall:
+        case ElementType::MovingColoredUnit:
             return true;
         default:
             return false;
     }
 }
+
+// A moving unit's speed in `value`: 0 keeps the template's own, anything faster than this closes on a
+// character running 11 to 22 units per second too quickly to be read and dodged.
+constexpr int32_t kMaxMovingUnitSpeed = 10;
 
 const std::vector<std::string_view> kElementKeys = {"type",  "colorIndex", "positionX", "dist",        "lenght",
                                                     "width", "height",     "value",     "blockHeights"};
@@ -131,6 +136,24 @@ std::optional<LevelDesign::Element> ParseElement(const Json& object, const std::
             break;
         case ElementType::BrickWall:
             if (e.value < 1) ctx.Fail(Field(where, "value"), "a BrickWall needs at least one row, not " + Num(e.value));
+            break;
+        case ElementType::MovingColoredUnit:
+            if (e.height < 0.0f) ctx.Fail(Field(where, "height"), "must not be negative, not " + Num(e.height));
+            if (e.value < 0 || e.value > kMaxMovingUnitSpeed) {
+                ctx.Fail(Field(where, "value"), "walking speed must be 0 (the template's own) or 1 to " +
+                                                    Num(kMaxMovingUnitSpeed) + " units per second, not " +
+                                                    Num(e.value));
+            }
+            // A negative amplitude sweeps to the left first.
+            if (std::fabs(e.positionX) <= 3.0f && std::fabs(e.positionX) + std::fabs(e.width) > 3.0f) {
+                ctx.Fail(Field(where, "width"), "a sweep of " + Num(e.width) + " from " + Num(e.positionX) +
+                                                    " leaves the road's lane (-3 to 3)");
+            }
+            if (e.lenght < 0.0f) {
+                ctx.Fail(Field(where, "lenght"), "units walked per sweep must not be negative, not " + Num(e.lenght));
+            } else if (e.width != 0.0f && e.lenght == 0.0f) {
+                ctx.Fail(Field(where, "lenght"), "a sweeping MovingColoredUnit needs the units walked per sweep");
+            }
             break;
         case ElementType::ColoredUnit:
         case ElementType::Gem:

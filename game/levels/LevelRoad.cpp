@@ -12,6 +12,10 @@ namespace {
 
 constexpr float kSin15 = 0.25881904f;
 constexpr float kStartStraight = 20.0f;
+constexpr int32_t kLastElementType = static_cast<int32_t>(ElementType::MovingColoredUnit);
+
+// Moving units are crowd units too: the expected size counts them as the static ones.
+bool IsUnit(ElementType type) { return type == ElementType::ColoredUnit || type == ElementType::MovingColoredUnit; }
 
 bool Contains(const PatternList& list, const LevelDesign* pattern, size_t* index = nullptr) {
     for (size_t k = 0; k < list.size(); ++k)
@@ -163,7 +167,7 @@ void LayPattern(const LevelDesign& original, float dist, float playerHeight, flo
     placer.BeginPattern(pattern, dist);
     for (LevelDesign::Element& e : pattern.elements) {
         const auto type = static_cast<int32_t>(e.type);
-        if (type >= 0 && type <= 13) placer.PlaceElement(e, dist + e.dist, playerHeight);
+        if (type >= 0 && type <= kLastElementType) placer.PlaceElement(e, dist + e.dist, playerHeight);
     }
 }
 
@@ -218,7 +222,7 @@ float LayLevelRoad(BezierSpline& spline, const LevelCatalogue& catalogue, const 
         if (Contains(catalogue.colorChangePatterns, &pattern, &gate)) slot = static_cast<int32_t>(gate);
         b.Section(pattern, LevelInfo::RoadShape::Straight, 0.0f, b.PlayerHeight(health), false);
         const auto units = std::count_if(pattern.elements.begin(), pattern.elements.end(), [&](const auto& e) {
-            return e.type == ElementType::ColoredUnit && (info.bossLevel || e.colorIndex == slot);
+            return IsUnit(e.type) && (info.bossLevel || e.colorIndex == slot);
         });
         health += settings.baseUnitValue * static_cast<float>(units);
         if (Contains(catalogue.wallPatterns, &pattern)) health -= 1000.0f * settings.wallHitHealthLostRatio;

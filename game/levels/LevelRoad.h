@@ -52,7 +52,8 @@ struct LevelRoad {
     std::vector<std::unique_ptr<Wall>> borderWalls;   // decorative side walls
     std::vector<std::unique_ptr<Slope>> slopes;
     std::vector<std::unique_ptr<SpikeField>> spikeFields;
-    std::vector<PlacedElement> objects;               // units, gates, block lines, gems, stars, traps, brick walls
+    std::vector<PlacedElement> objects;               // units (standing and moving), gates, block lines, gems,
+                                                      // stars, traps, brick walls
     std::vector<RoadSection> sections;
     float healthEstimate = 0.0f;                      // the expected health at the road's end
 };
@@ -67,7 +68,7 @@ public:
     // A pattern or spacer is laid from road distance dist; its elements follow until the next call.
     virtual void BeginPattern(const LevelDesign& pattern, float dist) = 0;
     // One element of the current pattern's own copy (its last two border walls already run on to the
-    // road's end), of a type from 0 to 13, at absolute road distance d, with the character height expected
+    // road's end), of a type from 0 to 14, at absolute road distance d, with the character height expected
     // there. Gems are handed over whatever their height: the placer decides whether they are reachable.
     virtual void PlaceElement(LevelDesign::Element& element, float d, float playerHeight) = 0;
     // A spacer or pattern section is complete (its pattern's elements are all placed).
@@ -75,7 +76,7 @@ public:
 };
 
 // Lays one pattern from road distance dist through placer: BeginPattern, then every element of types 0 to
-// 13 of its own copy, in list order, whose last two border walls (when it has two or more) run on to
+// 14 of its own copy, in list order, whose last two border walls (when it has two or more) run on to
 // roadEnd.
 void LayPattern(const LevelDesign& pattern, float dist, float playerHeight, float roadEnd, RoadPlacer& placer);
 

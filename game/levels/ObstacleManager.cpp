@@ -2,6 +2,7 @@
 // scene object from its GameAssets template, places the arena, and bounds the character every step.
 #include "game/levels/ObstacleManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -89,6 +90,7 @@ public:
             case ElementType::RotatingTrap: m_manager.AddRotatingTrap(d, e, parent); break;
             case ElementType::StaticTrap: m_manager.AddStaticTrap(d, e, parent); break;
             case ElementType::BrickWall: m_manager.AddBrickWall(d, e, playerHeight, parent); break;
+            case ElementType::MovingColoredUnit: m_manager.AddMovingColoredUnit(d, e, m_palette, parent); break;
         }
     }
 
@@ -281,6 +283,21 @@ void ObstacleManager::AddBrickWall(float d, Element& element, float playerHeight
                                element, true, parent);
     Expect<BrickWallArea>(object, "brickWallAreaTemplate").Configure(element, playerHeight);
     m_brickWalls.emplace_back(object);
+}
+
+void ObstacleManager::AddMovingColoredUnit(float d, const Element& element, const Palette& palette,
+                                           engine::GameObject& parent) {
+    const auto& assets = ApplicationManager::assets();
+    auto& object = SpawnOnRoad(Required(assets.movingColoredUnitTemplate, "movingColoredUnitTemplate"), *m_spline, d,
+                               element, true, parent);
+    auto& unit = Expect<MovingColoredUnit>(object, "movingColoredUnitTemplate");
+    unit.Configure(element, d, palette);
+    // The activation walk stops at the first unit out of range, so one listed out of order would wait.
+    const auto at = std::upper_bound(m_movingColoredUnits.begin(), m_movingColoredUnits.end(), d,
+                                     [](float dist, const engine::Ref<MovingColoredUnit>& other) {
+                                         return other && dist < other->dist();
+                                     });
+    m_movingColoredUnits.emplace(at, unit);
 }
 
 // --- every physics step -------------------------------------------------------------------------------

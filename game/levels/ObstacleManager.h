@@ -54,7 +54,7 @@ public:
     // One section at the spline's end (straight, ramps, turns, turning ramps); bank angle unchanged.
     void GenerateNextSpline(float lenght, LevelInfo::RoadShape roadShape, float angle);
     // Places a copy of `pattern` starting at road distance dist under a child object named after it; the
-    // last two border walls run on to the road's end; types above 13 are skipped.
+    // last two border walls run on to the road's end; types above 14 are skipped.
     void AddPattern(float dist, const LevelDesign& pattern, const Palette& palette, float playerHeight);
     // ColorChangeArea.onColorChanged: lights the next gate, if any; both arguments ignored.
     void ActivateNextColorChangeArea(int colorIndex, engine::Vector3 pos);
@@ -77,6 +77,10 @@ public:
     void AddStaticTrap(float d, const LevelDesign::Element& element, engine::GameObject& parent);
     // BrickWallArea::Configure caps the element's rows in place.
     void AddBrickWall(float d, LevelDesign::Element& element, float playerHeight, engine::GameObject& parent);
+    // At the offset position like a standing unit, configured, and registered for activation in road order
+    // (by dist, after any unit at the same dist), whatever order the pattern lists its elements in.
+    void AddMovingColoredUnit(float d, const LevelDesign::Element& element, const Palette& palette,
+                              engine::GameObject& parent);
 
 protected:
     void Awake() override;   // subscribes ActivateNextColorChangeArea
@@ -99,8 +103,7 @@ private:
     std::vector<engine::Ref<Wall>> m_walls;                    // road order; destroyed 10 units behind
     std::vector<engine::Ref<Slope>> m_slopes;                  // road order; destroyed 10 units behind
     std::vector<engine::Ref<ColoredUnit>> m_coloredUnits;
-    // Left to the implementer: created empty and no placement step adds to it (see MovingColoredUnit).
-    std::vector<engine::Ref<MovingColoredUnit>> m_movingColoredUnits;
+    std::vector<engine::Ref<MovingColoredUnit>> m_movingColoredUnits;   // road order; removed once passed
     std::vector<engine::Ref<ColorChangeArea>> m_colorChangeAreas;   // road order
     std::vector<engine::Ref<engine::GameObject>> m_starPickups;
     std::vector<engine::Ref<engine::GameObject>> m_brickWalls;

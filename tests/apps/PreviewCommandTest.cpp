@@ -129,7 +129,8 @@ Outcome Preview(const std::vector<std::string>& args) {
 struct Expected {
     std::shared_ptr<LevelInfo> level;
     float total = 0.0f;
-    std::vector<int32_t> unitSlots;  // in road order
+    std::vector<int32_t> unitSlots;  // standing and moving units, in road order
+    size_t movingUnits = 0;
 };
 
 Expected ExpectedLevel(int32_t index, int32_t progression, uint32_t seed) {
@@ -144,7 +145,11 @@ Expected ExpectedLevel(int32_t index, int32_t progression, uint32_t seed) {
     const LevelRoad road = BuildLevelRoad(spline, *load.catalogue, *expected.level);
     expected.total = spline.TotalLength();
     for (const PlacedElement& p : road.objects) {
-        if (p.element.type == ElementType::ColoredUnit) expected.unitSlots.push_back(p.element.colorIndex);
+        const ElementType t = p.element.type;
+        if (t == ElementType::ColoredUnit || t == ElementType::MovingColoredUnit) {
+            expected.unitSlots.push_back(p.element.colorIndex);
+        }
+        expected.movingUnits += t == ElementType::MovingColoredUnit ? 1 : 0;
     }
     return expected;
 }
@@ -153,9 +158,10 @@ TEST(PreviewCommand, MapsAShippedLevelAsTheGameLaysIt) {
     struct Case {
         int32_t index, progression;
         uint32_t seed;
+        bool movingUnits;
     };
-    // The first level, a bonus slot, a later hand-made level, and a generated one.
-    const Case cases[] = {{0, 0, 0}, {3, 0, 0}, {8, 7, 0}, {9, 40, 11}};
+    // The first level, a bonus slot, a later hand-made level, one with moving units, and a generated one.
+    const Case cases[] = {{0, 0, 0, false}, {3, 0, 0, false}, {8, 7, 0, false}, {12, 11, 0, true}, {9, 40, 11, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "index " << c.index << ", progression " << c.progression);
         const ScratchDir dir;
@@ -166,6 +172,9 @@ TEST(PreviewCommand, MapsAShippedLevelAsTheGameLaysIt) {
         ASSERT_EQ(run.code, 0) << run.err;
         EXPECT_NE(run.out.find(svg.string()), std::string::npos) << run.out;
         const Expected expected = ExpectedLevel(c.index, c.progression, c.seed);
+        if (c.movingUnits) {
+            EXPECT_GT(expected.movingUnits, 0u);
+        }
 
         const XmlCheck xml = CheckXml(ReadText(svg));
         ASSERT_TRUE(xml.error.empty()) << xml.error;
@@ -173,7 +182,7 @@ TEST(PreviewCommand, MapsAShippedLevelAsTheGameLaysIt) {
         EXPECT_EQ(xml.elements.front().name, "svg");
         EXPECT_EQ(xml.elements.front().attributes.at("xmlns"), "http://www.w3.org/2000/svg");
 
-        size_t roads = 0;
+        size_t roads = 0, walks = 0;
         std::vector<std::string> unitFills;
         std::map<std::string, float> marks;  // distance label -> its height on the page
         bool named = false;
@@ -184,12 +193,14 @@ TEST(PreviewCommand, MapsAShippedLevelAsTheGameLaysIt) {
                 EXPECT_EQ(e.attributes.at("d").rfind("M", 0), 0u);
             }
             if (e.name == "circle") unitFills.push_back(e.attributes.at("fill"));
+            if (e.name == "polyline" && cls != e.attributes.end() && cls->second == "unit-walk") ++walks;
             if (e.name == "text" && cls != e.attributes.end() && cls->second == "distance") {
                 marks[e.text] = std::stof(e.attributes.at("y"));
             }
             if (e.name == "text" && !expected.level->name.empty() && e.text == expected.level->name) named = true;
         }
         EXPECT_EQ(roads, 1u);
+        EXPECT_EQ(walks, expected.movingUnits) << "each moving unit shows its walk";
         EXPECT_TRUE(named || expected.level->name.empty());
 
         // One dot per unit, coloured by its palette slot: the same slot always the same colour, and

@@ -34,9 +34,11 @@ const LevelCatalogue& Shipped() {
 
 bool Contains(const PatternList& list, const PatternRef& p) { return std::find(list.begin(), list.end(), p) != list.end(); }
 
+// Standing and moving units alike, as the level builder's estimate counts them.
 int CountUnits(const LevelDesign& p, int slot) {
     return static_cast<int>(std::count_if(p.elements.begin(), p.elements.end(), [&](const LevelDesign::Element& e) {
-        return e.type == ElementType::ColoredUnit && (slot < 0 || e.colorIndex == slot);
+        const bool unit = e.type == ElementType::ColoredUnit || e.type == ElementType::MovingColoredUnit;
+        return unit && (slot < 0 || e.colorIndex == slot);
     }));
 }
 

@@ -103,6 +103,31 @@ TEST(LoadLevelCatalogue, ReadsTheFixtureCatalogueWithSharedPatterns) {
     EXPECT_EQ(c.startColorChange->elements[2].type, ElementType::ColorChangeArea);
 }
 
+// crowd0's second unit as a moving one, sweeping 0.5 either side of -2 once every 6 walked units.
+json& MovingUnit(json& doc) {
+    json& e = Pattern(doc, "crowd0")["elements"][1];
+    e["type"] = "MovingColoredUnit";
+    e["positionX"] = -2;
+    e["width"] = 0.5;
+    e["lenght"] = 6;
+    e["value"] = 5;
+    return e;
+}
+
+TEST(LoadLevelCatalogue, ReadsAMovingUnitWithItsSpeedAndSweep) {
+    const CatalogueCopy copy;
+    copy.Edit("patterns_fixture.json", [](json& d) { MovingUnit(d); });
+    const LevelCatalogueLoad load = LoadLevelCatalogue(copy.dir());
+    ASSERT_TRUE(load.ok()) << ::testing::PrintToString(load.errors);
+    const LevelDesign::Element& e = load.catalogue->units0Patterns[0]->elements[1];
+    EXPECT_EQ(e.type, ElementType::MovingColoredUnit);
+    EXPECT_EQ(static_cast<int32_t>(e.type), 14);
+    EXPECT_FLOAT_EQ(e.positionX, -2.0f);
+    EXPECT_FLOAT_EQ(e.width, 0.5f);
+    EXPECT_FLOAT_EQ(e.lenght, 6.0f);
+    EXPECT_EQ(e.value, 5);
+}
+
 struct Broken {
     const char* what;
     const char* file;
@@ -146,6 +171,30 @@ TEST(LoadLevelCatalogue, RefusesBrokenContentNamingFileEntryAndRule) {
         {"unit off the lane", P,
          [&](auto& c) { EditFile(c, P, [](json& d) { Pattern(d, "crowd0")["elements"][1]["positionX"] = 3.5; }); },
          {"\"crowd0\"", "elements[1].positionX", "off the road's lane"}},
+        {"moving unit off the lane", P,
+         [&](auto& c) { EditFile(c, P, [](json& d) { MovingUnit(d)["positionX"] = -3.2; }); },
+         {"\"crowd0\"", "elements[1].positionX", "off the road's lane"}},
+        {"moving unit sweeping off the lane", P,
+         [&](auto& c) { EditFile(c, P, [](json& d) { MovingUnit(d)["width"] = 1.5; }); },
+         {"\"crowd0\"", "elements[1].width", "sweep of 1.5 from -2 leaves the road's lane"}},
+        {"moving unit sweeping off the lane to the left first", P,
+         [&](auto& c) { EditFile(c, P, [](json& d) { MovingUnit(d)["width"] = -1.25; }); },
+         {"\"crowd0\"", "elements[1].width", "sweep of -1.25 from -2 leaves the road's lane"}},
+        {"moving unit sweeping without a length", P,
+         [&](auto& c) { EditFile(c, P, [](json& d) { MovingUnit(d).erase("lenght"); }); },
+         {"\"crowd0\"", "elements[1].lenght", "needs the units walked per sweep"}},
+        {"moving unit with a negative sweep length", P,
+         [&](auto& c) { EditFile(c, P, [](json& d) { MovingUnit(d)["lenght"] = -6; }); },
+         {"\"crowd0\"", "elements[1].lenght", "must not be negative"}},
+        {"moving unit too fast", P,
+         [&](auto& c) { EditFile(c, P, [](json& d) { MovingUnit(d)["value"] = 11; }); },
+         {"\"crowd0\"", "elements[1].value", "1 to 10 units per second, not 11"}},
+        {"moving unit walking backwards", P,
+         [&](auto& c) { EditFile(c, P, [](json& d) { MovingUnit(d)["value"] = -4; }); },
+         {"\"crowd0\"", "elements[1].value", "walking speed"}},
+        {"moving unit in a slot past the palette", P,
+         [&](auto& c) { EditFile(c, P, [](json& d) { MovingUnit(d)["colorIndex"] = 3; }); },
+         {"\"crowd0\"", "elements[1].colorIndex", "not a palette slot"}},
         {"block line without blocks", P,
          [&](auto& c) {
              EditFile(c, P, [](json& d) { Pattern(d, "wall_easy")["elements"][0]["blockHeights"] = json::array(); });

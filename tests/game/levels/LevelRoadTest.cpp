@@ -126,7 +126,7 @@ TEST(BuildLevelRoadTest, PlacesFurnitureAndOnlyReachableGemsAtTheirDistances) {
     pattern->lenght = 20.0f;
     pattern->elements = {Make(ElementType::Wall, 2, 5, 1), Make(ElementType::Slope, 8, -4, 1),
                          Make(ElementType::SpikeField, 12, 3), Make(ElementType::Gem, 1, 0, 1.0f),
-                         Make(ElementType::Gem, 2, 0, 3.0f), Make(static_cast<ElementType>(14), 3)};
+                         Make(ElementType::Gem, 2, 0, 3.0f), Make(static_cast<ElementType>(15), 3)};
     LevelInfo info;
     info.AddPattern(pattern, RoadShape::Straight, 0);
     BezierSpline spline;

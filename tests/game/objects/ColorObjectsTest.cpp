@@ -140,6 +140,33 @@ TEST_F(ColorObjectsTest, AMovingUnitWalksTowardsTheCharacterOnceActivatedAndStop
     EXPECT_FALSE(unit.gameObject().destroyRequested());
 }
 
+TEST_F(ColorObjectsTest, AMovingUnitSweepsSidewaysAtItsElementsSpeedAndWavelength) {
+    MakeColorTable();
+    auto& unit = static_cast<Tolvane::MovingColoredUnit&>(MakeUnit(true));
+    LevelDesign::Element e = SlotElement(1);
+    e.width = 1.0f;    // amplitude
+    e.lenght = 8.0f;   // walked units per sweep
+    e.value = 8;       // units per second
+    unit.Configure(e, 30.0f, kPalette);
+    unit.Activate();
+    struct Sample {
+        float seconds;   // since activation
+        float x, z;
+    } samples[] = {
+        {0.25f, 1.0f, -2.0f},   // a quarter sweep: full amplitude to the right
+        {0.5f, 0.0f, -4.0f},    // back on its own line
+        {0.75f, -1.0f, -6.0f},  // and to the left
+    };
+    float elapsed = 0.0f;
+    for (const Sample& s : samples) {
+        SCOPED_TRACE(s.seconds);
+        StepSeconds(s.seconds - elapsed);
+        elapsed = s.seconds;
+        EXPECT_NEAR(unit.transform().position().x, s.x, 0.1f);
+        EXPECT_NEAR(unit.transform().position().z, s.z, 0.2f);
+    }
+}
+
 TEST_F(ColorObjectsTest, AGateAnnouncesEveryPassAndTintsItsEffectsKeepingTheAuraAlpha) {
     MakeColorTable();
     engine::GameObject& go = Make("Gate");

@@ -60,14 +60,15 @@ TEST(LayPattern, TheLastTwoOfTwoOrMoreBorderWallsRunToTheRoadsEnd) {
 }
 
 TEST(LayPattern, HandsOverKnownTypesAtTheirRoadDistanceAndGemsWhateverTheirHeight) {
-    LevelDesign pattern = Pattern({ElementType::Gem, static_cast<ElementType>(14), ElementType::BrickWall,
-                                   static_cast<ElementType>(-1)});
+    LevelDesign pattern = Pattern({ElementType::Gem, static_cast<ElementType>(15), ElementType::BrickWall,
+                                   static_cast<ElementType>(-1), ElementType::MovingColoredUnit});
     pattern.elements[0].height = 50.0f;   // out of reach: the placer decides
     Recorder r;
     LayPattern(pattern, 10.0f, 1.0f, 100.0f, r);
     EXPECT_EQ(r.patterns, std::vector<std::string>{"p"});
-    ASSERT_EQ(r.elements.size(), 2u);
+    ASSERT_EQ(r.elements.size(), 3u);
     EXPECT_EQ(r.elements[0].type, ElementType::Gem);
     EXPECT_EQ(r.elements[1].type, ElementType::BrickWall);
-    EXPECT_EQ(r.dists, (std::vector<float>{12.0f, 12.0f}));
+    EXPECT_EQ(r.elements[2].type, ElementType::MovingColoredUnit);
+    EXPECT_EQ(r.dists, (std::vector<float>{12.0f, 12.0f, 12.0f}));
 }

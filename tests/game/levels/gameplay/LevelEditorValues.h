@@ -18,6 +18,7 @@ struct EditorValues<ObstacleManager> {
     static void SetSpline(ObstacleManager& m, ::BezierSpline& spline) { m.m_spline = spline; }
     static const auto& walls(const ObstacleManager& m) { return m.m_walls; }
     static const auto& gems(const ObstacleManager& m) { return m.m_gems; }
+    static const auto& movingUnits(const ObstacleManager& m) { return m.m_movingColoredUnits; }
 };
 
 template <>

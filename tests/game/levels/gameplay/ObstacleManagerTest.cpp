@@ -11,6 +11,7 @@
 #include "game/levels/ObstacleManager.h"
 #include "game/objects/ColorChangeArea.h"
 #include "game/objects/Gem.h"
+#include "game/objects/MovingColoredUnit.h"
 #include "game/player/Player.h"
 #include "game/track/Wall.h"
 
@@ -61,6 +62,7 @@ protected:
         assets.borderWallTemplate = TemplateWith<Wall>("BorderWall");
         assets.gemTemplate = TemplateWith<Gem>("Gem");
         assets.colorChangeAreaTemplate = TemplateWith<ColorChangeArea>("Gate");
+        assets.movingColoredUnitTemplate = TemplateWith<MovingColoredUnit>("MovingUnit");
         assets.littleBossZoneTemplate = TemplateWith<BossZone>("LittleBoss");
         assets.bigBossZoneTemplate = TemplateWith<BossZone>("BigBoss");
         LaunchAndStart();
@@ -146,5 +148,43 @@ TEST_F(ObstacleManagerTest, EveryStepHandsTheCharacterTheLaneOfTheWallsAroundIt)
     EXPECT_EQ(EditorValues<Player>::limits(*player), cases[1].limits) << "no checks while paused";
 }
 
-}  // namespace
+TEST_F(ObstacleManagerTest, MovingUnitsAreKeptInRoadOrderWakeInRangeAndLeaveOncePassed) {
+    // Listed out of road order; the pattern starts at 40 (start straight, start pattern, small spacer).
+    auto far = Make(ElementType::MovingColoredUnit, 12, 0, 0, 1.0f);
+    auto near = Make(ElementType::MovingColoredUnit, 6, 0, 0, -1.0f);
+    far.width = near.width = 0.0f;   // walking straight
+    near.value = 6;                  // its own speed
+    const auto pattern = Pattern("movers", 20, {far, near});
+    LevelInfo info;
+    info.AddPattern(pattern, LevelInfo::RoadShape::Straight, 0);
+    manager->Setup(*player, info);
 
+    const auto& units = EditorValues<ObstacleManager>::movingUnits(*manager);
+    ASSERT_EQ(units.size(), 2u);
+    MovingColoredUnit& first = *units[0];
+    MovingColoredUnit& second = *units[1];
+    EXPECT_FLOAT_EQ(first.dist(), 46.0f);
+    EXPECT_FLOAT_EQ(second.dist(), 52.0f);
+    EXPECT_FLOAT_EQ(first.speed(), 6.0f);
+    EXPECT_FLOAT_EQ(second.speed(), MovingColoredUnit::kDefaultSpeed);
+    EXPECT_EQ(first.transform().parent()->gameObject().name(), "movers");
+    EXPECT_NEAR(first.transform().position().x, -1.0f, 1e-4f) << "placed at its lateral offset";
+
+    const float range = config.game.enemiesDetectionRange;
+    manager->Play();
+    EditorValues<Player>::Place(*player, 46.0f - range + 0.5f, 0.0f, 0.5f);   // just in range of the first
+    const float startZ = first.transform().position().z;
+    StepFrames(2);
+    EXPECT_TRUE(first.canMove());
+    EXPECT_FALSE(second.canMove()) << "the walk stops at the first unit out of range";
+    StepFrames(30);   // half a second
+    EXPECT_LT(first.transform().position().z, startZ - 2.0f) << "walks towards the character";
+
+    EditorValues<Player>::Place(*player, 46.0f + range * 0.5f + 0.1f, 0.0f, 0.5f);
+    StepFrames(1);
+    EXPECT_FALSE(first.gameObject().activeSelf()) << "passed: deactivated";
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_EQ(units[0].get(), &second);
+}
+
+}  // namespace

@@ -157,6 +157,12 @@ TEST(BossHealthEstimate, UnitsOfTheCurrentColourAndWallPatternsSetTheBossHealth)
     unit.colorIndex = 0;
     gate->elements.push_back(unit);
     catalogue.colorChangePatterns[1] = gate;
+    // Moving units of the start slot 0 and of slot 1.
+    auto movers = std::make_shared<LevelDesign>();
+    movers->name = "movers";
+    unit.type = ElementType::MovingColoredUnit;
+    movers->elements = {unit, unit};
+    movers->elements[1].colorIndex = 1;
     LevelRoadSettings settings;   // life 1000, unit 60, wall ratio 0.4
 
     struct Case {
@@ -171,6 +177,8 @@ TEST(BossHealthEstimate, UnitsOfTheCurrentColourAndWallPatternsSetTheBossHealth)
         {"gate counts its own units in its colour", false, {catalogue.colorChangePatterns[1]}, 1060.0f, 1060.0f * 0.91f},
         {"bonus counts every unit", true, {catalogue.colorChangePatterns[1]}, 1120.0f, 1120.0f * 0.685f * 0.91f},
         {"a wall pattern costs 400", false, {catalogue.wallPatterns[0]}, 600.0f, 600.0f * 0.91f},
+        {"moving units count as units", false, {movers}, 1060.0f, 1060.0f * 0.91f},
+        {"bonus counts every moving unit", true, {movers}, 1120.0f, 1120.0f * 0.685f * 0.91f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
