@@ -89,6 +89,7 @@ void AddElements(SceneKit& kit, const LevelRoadHolder& holder, const LevelInfo& 
         const BezierSpline::RoadFrame f = spline.GetRoadFrameFromDist(p.dist);
         switch (e.type) {
             case ElementType::ColoredUnit:
+            case ElementType::MovingColoredUnit:   // drawn where it starts its walk
                 kit.Placed("Unit", unit, slotMaterials[slot(e.colorIndex)], f, e.positionX, e.height + 0.55f, Vector3(1.0f), parent);
                 break;
             case ElementType::ColorChangeArea:
