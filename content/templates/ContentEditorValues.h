@@ -77,6 +77,7 @@ struct EditorValues<Player> {
     TOLVANE_CONTENT_FIELD(m_body)
     TOLVANE_CONTENT_FIELD(m_model)
     TOLVANE_CONTENT_FIELD(m_rigidbody)
+    TOLVANE_CONTENT_FIELD(m_splineToFollow)
     TOLVANE_CONTENT_FIELD(m_gravity)
     TOLVANE_CONTENT_FIELD(m_baseAnimator)
     TOLVANE_CONTENT_FIELD(m_baseRenderer)

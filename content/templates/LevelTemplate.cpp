@@ -99,6 +99,7 @@ engine::TemplateRef AuthorLevel(const EffectTemplates& fx) {
         EditorValues<ObstacleManager>::m_spline(manager) = spline;
 
         Player& player = BuildCharacter(root, fx);
+        EditorValues<Player>::m_splineToFollow(player) = &spline;   // the road the character runs along
         engine::Transform& target = player.transform();
 
         auto& start = FollowCamera(root, "StartCamera", target, Vector3(1.5f, 2.6f, 6.5f), Vector3(0.0f, 1.2f, 0.0f),
