@@ -32,6 +32,7 @@ const char* DesktopUsage() {
            "  --screenshot SECONDS:FILE  save a PNG of the window at that game time (repeatable)\n"
            "  --quit-after SECONDS     quit after that much game time\n"
            "  --width W, --height H    window size in pixels (default 540 x 960)\n"
+           "  --autoplay               the built-in player plays the game\n"
            "  --help                   show this text\n"
            "controls: the mouse is the finger; arrow keys steer; Escape is the back key\n";
 }
@@ -43,6 +44,10 @@ ParseResult ParseDesktopOptions(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+            continue;
+        }
+        if (arg == "--autoplay") {
+            o.autoplay = true;
             continue;
         }
         static const char* kValued[] = {"--data-dir", "--seed", "--now", "--remote", "--view-level",

@@ -25,6 +25,7 @@ struct DesktopOptions {
     std::optional<double> quitAfter;  // game seconds
     int width = 540;
     int height = 960;
+    bool autoplay = false;  // the built-in player plays
     bool help = false;
 };
 

@@ -26,6 +26,8 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/EventSystem.h"
+#include "game/autoplay/AutoplayPlayer.h"
+#include "game/autoplay/ResultStandIn.h"
 #include "game/levels/LevelCatalogueLoader.h"
 
 #ifndef TOLVANE_CONTENT_DIR
@@ -127,6 +129,14 @@ int Run(const DesktopOptions& options, bool viewLevel) {
         Tolvane::RegisterScenes(runtime, Tolvane::GameContent::Load(content));
         runtime.LoadScene("InitScene");
     }
+    // --autoplay: the built-in player slides and taps through the same input a person gives, and the
+    // stand-in result screen loads the next level (or the same one after a loss).
+    std::unique_ptr<Tolvane::Autoplay::AutoplayPlayer> autoplay;
+    std::unique_ptr<Tolvane::Autoplay::ResultStandIn> results;
+    if (options.autoplay && !viewLevel) {
+        autoplay = std::make_unique<Tolvane::Autoplay::AutoplayPlayer>(runtime);
+        results = std::make_unique<Tolvane::Autoplay::ResultStandIn>(runtime);
+    }
 
     std::vector<bool> taken(options.screenshots.size(), false);
     FrameStats stats;
@@ -174,7 +184,9 @@ int Run(const DesktopOptions& options, bool viewLevel) {
         }
 
         const auto frameStart = Clock::now();
+        if (autoplay) autoplay->Step();
         runtime.Frame(std::chrono::duration<double>(frameStart - last).count());
+        if (results) results->AfterFrame();
         last = frameStart;
         if (runtime.quitRequested()) running = false;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apps/sim/LevelCommand.h"
+#include "apps/sim/PlayCommand.h"
 #include "apps/sim/PreviewCommand.h"
 #include "apps/sim/RunCommand.h"
 
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
     if (!args.empty() && args.front() == "level") {
         args.erase(args.begin());
         return Tolvane::Sim::RunLevelCommand(args, std::cout, std::cerr);
+    }
+    if (!args.empty() && args.front() == "play") {
+        args.erase(args.begin());
+        return Tolvane::Sim::RunPlayCommand(args, std::cout, std::cerr);
     }
     if (!args.empty() && args.front() == "preview") {
         args.erase(args.begin());

@@ -59,15 +59,17 @@ engine::TemplateRef AuthorBrickWallArea() {
     auto rowA = BrickRow("BrickRowA", false);
     auto rowB = BrickRow("BrickRowB", true);
     return MakeTemplate("BrickWallArea", [rowA, rowB](engine::GameObject& root) {
-        // Two volumes, two contacts: first the approach, then the impact at the wall itself.
+        // Two volumes, two contacts: first the approach, then the impact at the wall's face. The area counts
+        // any collider's entry, so both stay clear of its own bricks (0.6 deep about z = 0), whose bodies would
+        // otherwise count as the approach and the impact the moment the wall is built.
         auto& approach = root.AddComponent<engine::BoxCollider>();
         approach.setIsTrigger(true);
         approach.setSize(Vector3(kRoadWidth, 8.0f, 5.0f));
         approach.setCenter(Vector3(0.0f, 4.0f, -4.5f));
         auto& impact = root.AddComponent<engine::BoxCollider>();
         impact.setIsTrigger(true);
-        impact.setSize(Vector3(kRoadWidth, 8.0f, 1.0f));
-        impact.setCenter(Vector3(0.0f, 4.0f, 0.0f));
+        impact.setSize(Vector3(kRoadWidth, 8.0f, 0.6f));
+        impact.setCenter(Vector3(0.0f, 4.0f, -0.65f));
         auto& wall = root.AddComponent<BrickWallArea>();
         EditorValues<BrickWallArea>::m_elementHeight(wall) = kRowHeight;
         EditorValues<BrickWallArea>::m_BricksTemplateA(wall) = rowA;

@@ -91,14 +91,16 @@ Player& BuildCharacter(engine::GameObject& parent, const EffectTemplates& fx) {
     auto& body = root.AddComponent<engine::Rigidbody>();
     body.setIsKinematic(true);
     body.setUseGravity(false);
-    // The contact volume: resized with the character's health.
-    auto& contact = root.AddComponent<engine::BoxCollider>();
-    contact.setIsTrigger(true);
-    contact.setSize(Vector3(1.0f, 1.82f, 1.0f));
-    contact.setCenter(Vector3(0.0f, 0.91f, 0.0f));
     Player& player = root.AddComponent<Player>();
 
     engine::GameObject& bodyObject = Child(root, "Body");
+    // The contact volume rides on the body, which the steering moves across the road (the root stays on the
+    // centre line); resized with the character's health. Track objects know it by its tag.
+    bodyObject.setTag("Player");
+    auto& contact = bodyObject.AddComponent<engine::BoxCollider>();
+    contact.setIsTrigger(true);
+    contact.setSize(Vector3(1.0f, 1.82f, 1.0f));
+    contact.setCenter(Vector3(0.0f, 0.91f, 0.0f));
     auto& shadow = bodyObject.AddComponent<engine::BlobShadowProjector>();
     shadow.size = 1.2f;
     engine::GameObject& model = Child(bodyObject, "Model");

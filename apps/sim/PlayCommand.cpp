@@ -1,0 +1,181 @@
+// RunPlayCommand: arguments, the headless game with the built-in player and the stand-in result screen,
+// and one JSON line per level ended.
+#include "apps/sim/PlayCommand.h"
+#include "apps/sim/ParseNumber.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "content/GameContent.h"
+#include "content/scenes/Scenes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/PlatformFrameSystem.h"
+#include "engine/platform/PlatformServices.h"
+#include "game/autoplay/AutoplayPlayer.h"
+#include "game/autoplay/LevelOutcome.h"
+#include "game/autoplay/ResultStandIn.h"
+
+#ifndef TOLVANE_CONTENT_DIR
+#define TOLVANE_CONTENT_DIR "content"
+#endif
+
+namespace Tolvane::Sim {
+
+namespace {
+
+constexpr const char* kUsage = "usage: tolvane-sim play --levels N [--seed S] [--data-dir DIR] [--content DIR]\n";
+constexpr int64_t kFixedNow = 1709632800;         // the platform clock: no wall clock in a played session
+constexpr double kLevelGameSecondsLimit = 900.0;   // far beyond any road and duel: a level that never ends
+
+struct PlayOptions {
+    std::optional<int64_t> levels;
+    uint32_t seed = 1;
+    std::optional<std::filesystem::path> dataDir;
+    std::filesystem::path content = TOLVANE_CONTENT_DIR;
+};
+
+std::string ParseArguments(const std::vector<std::string>& args, PlayOptions& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag != "--levels" && flag != "--seed" && flag != "--data-dir" && flag != "--content")
+            return "unknown argument: " + flag;
+        if (i + 1 >= args.size()) return flag + " needs a value";
+        const std::string& value = args[++i];
+        if (flag == "--levels") {
+            o.levels = ParseWholeNumber<int64_t>(value, 1);
+            if (!o.levels) return "--levels needs a whole number of levels, 1 or more: " + value;
+        } else if (flag == "--seed") {
+            const auto seed = ParseWholeNumber<uint32_t>(value);
+            if (!seed) return "--seed needs a whole number from 0 to 4294967295: " + value;
+            o.seed = *seed;
+        } else if (value.empty()) {
+            return flag + " needs a folder";
+        } else if (flag == "--data-dir") {
+            o.dataDir = value;
+        } else {
+            o.content = value;
+        }
+    }
+    if (!o.levels) return "--levels is required";
+    return "";
+}
+
+// A fresh folder for a session that names none, removed with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tolvane-play-XXXXXX").string();
+        if (mkdtemp(pattern.data())) m_path = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ec;
+        if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
+
+nlohmann::ordered_json AsJson(const Autoplay::LevelOutcome& o) {
+    nlohmann::ordered_json line;
+    line["level"] = o.index;
+    line["name"] = o.name;
+    line["bonus"] = o.bonus;
+    line["generated"] = o.generated;
+    line["result"] = o.won ? "won" : "lost";
+    line["killedBy"] = o.won ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(o.killedBy);
+    line["progress"] = Rounded(o.progress);
+    line["healthAtBoss"] = o.healthAtBoss ? nlohmann::ordered_json(Rounded(*o.healthAtBoss)) : nlohmann::ordered_json(nullptr);
+    line["bossHealth"] = Rounded(o.bossHealth);
+    line["bossHealthLeft"] = Rounded(o.bossHealthLeft);
+    line["multiplier"] = o.multiplier ? nlohmann::ordered_json(Rounded(*o.multiplier)) : nlohmann::ordered_json(nullptr);
+    line["gems"] = o.gems;
+    line["gameTime"] = Rounded(o.gameTime);
+    return line;
+}
+
+}  // namespace
+
+int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    PlayOptions options;
+    if (const std::string fault = ParseArguments(args, options); !fault.empty()) {
+        err << "tolvane-sim play: " << fault << '\n' << kUsage;
+        return 2;
+    }
+    std::optional<TemporaryFolder> scratch;
+    if (!options.dataDir) {
+        scratch.emplace();
+        if (scratch->path().empty()) {
+            err << "tolvane-sim play: no temporary folder for a fresh save; name one with --data-dir\n";
+            return 1;
+        }
+        options.dataDir = scratch->path();
+    }
+
+    engine::LogSink log([&err](engine::LogLevel, std::string_view line) { err << line << '\n'; });
+    const GameContent content = GameContent::Load(options.content);
+    if (content.assets.levelInfos.empty()) {
+        err << "tolvane-sim play: the catalogue in " << options.content.string() << " holds no level to play\n";
+        return 1;
+    }
+
+    engine::PlatformOptions platformOptions;
+    platformOptions.dataDirectory = *options.dataDir;
+    platformOptions.contentDirectory = options.content;
+    platformOptions.utcNow = kFixedNow;
+    platformOptions.report = [&err](const std::string& message) { err << "tolvane-sim play: " << message << '\n'; };
+    const std::unique_ptr<engine::PlatformServices> platform = engine::MakeFakePlatform(platformOptions);
+    int result = 0;
+    {
+        engine::Runtime runtime;
+        runtime.SetPlatform(platform.get());
+        runtime.AddSystem<engine::PlatformFrameSystem>();
+        runtime.GetOrAddSystem<engine::InputSystem>();
+        engine::Screen::SetSize(1080, 1920);   // a phone's portrait screen, the user interface's reference
+        engine::Random::InitState(options.seed);
+        RegisterScenes(runtime, content);
+        runtime.LoadScene("InitScene");
+
+        Autoplay::AutoplayPlayer player(runtime);
+        Autoplay::LevelRecorder recorder(runtime);
+        Autoplay::ResultStandIn results(runtime);
+        int64_t played = 0;
+        double levelStartedAt = 0.0;
+        while (played < *options.levels && !runtime.quitRequested()) {
+            player.Step();
+            runtime.Frame(1.0 / 60.0);
+            recorder.AfterFrame();
+            results.AfterFrame();
+            for (const Autoplay::LevelOutcome& outcome : recorder.TakeFinished()) {
+                out << AsJson(outcome).dump() << '\n' << std::flush;
+                ++played;
+                levelStartedAt = runtime.time().time;
+            }
+            if (runtime.time().time - levelStartedAt > kLevelGameSecondsLimit) {
+                err << "tolvane-sim play: level " << played << " of the session did not end within "
+                    << kLevelGameSecondsLimit << " game seconds\n";
+                result = 1;
+                break;
+            }
+        }
+        runtime.Shutdown();   // the save is written as on a player's quit
+    }
+    return result;
+}
+
+}  // namespace Tolvane::Sim
