@@ -50,6 +50,8 @@ public:
 
 class UITest : public core_test::CoreTest {
 protected:
+    UITest() { config.application.enableAds = true; }
+
     // Launches the application core, then builds and wakes the test screens.
     void BuildScreens() {
         LaunchAndStart();
