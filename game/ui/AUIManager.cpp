@@ -20,10 +20,14 @@ void SetShown(engine::Component& screen, bool shown) {
 
 bool IsShown(const engine::Component& screen) { return screen.gameObject().activeSelf(); }
 
+// A second screen of a class already registered is a fault of the scene: it is named, hidden and left out,
+// and the first one keeps the class.
 template <typename Screen>
-void Register(std::map<ScreenType, engine::Ref<Screen>>& registry, Screen& screen, const std::string& manager) {
-    if (!registry.emplace(screen.GetType(), &screen).second)
-        throw std::logic_error(manager + " - two screens of class [" + PlainClassName(screen.GetType()) + "].");
+bool Register(std::map<ScreenType, engine::Ref<Screen>>& registry, Screen& screen, const std::string& manager) {
+    if (registry.emplace(screen.GetType(), &screen).second) return true;
+    engine::Debug::LogError(manager + " - a second screen of class [" + PlainClassName(screen.GetType()) + "] (" +
+                            screen.gameObject().name() + ") is left out");
+    return false;
 }
 
 }  // namespace
@@ -36,15 +40,13 @@ void AUIManager::Awake() {
     m_previousPanels.Clear();
     for (const auto& panel : m_panels) {
         if (!panel) continue;
-        Register(m_panelRegistry, *panel, name);
-        panel->SetUIManager(*this);
+        if (Register(m_panelRegistry, *panel, name)) panel->SetUIManager(*this);
         SetShown(*panel, false);
     }
     m_popupRegistry.clear();
     for (const auto& popup : m_popups) {
         if (!popup) continue;
-        Register(m_popupRegistry, *popup, name);
-        popup->SetUIManager(*this);
+        if (Register(m_popupRegistry, *popup, name)) popup->SetUIManager(*this);
         SetShown(*popup, false);
     }
     m_popupOpened = AUIPopup::onPopupOpened.Subscribe([this](AUIPopup& p) { SetActivePopup(p); });
@@ -52,8 +54,7 @@ void AUIManager::Awake() {
     m_topCanvasRegistry.clear();
     for (const auto& top : m_topCanvases) {
         if (!top) continue;
-        Register(m_topCanvasRegistry, *top, name);
-        top->SetUIManager(*this);
+        if (Register(m_topCanvasRegistry, *top, name)) top->SetUIManager(*this);
     }
     m_canvas = GetComponent<engine::Canvas>();
 }
@@ -91,9 +92,8 @@ AUITopCanvas& AUIManager::RequireTopCanvas(ScreenType type) const {
 }
 
 bool AUIManager::OwnsPopup(const AUIPopup& popup) const {
-    for (const auto& p : m_popups)
-        if (p.get() == &popup) return true;
-    return false;
+    const auto it = m_popupRegistry.find(popup.GetType());
+    return it != m_popupRegistry.end() && it->second.get() == &popup;
 }
 
 AUIPanel& AUIManager::GetPanel(ScreenType type) const { return RequirePanel(type); }

@@ -7,7 +7,8 @@
 //   "<Manager> - Do not have popup [<Class>]."      (OpenPopup, ClosePopup, GetPopup)
 //   "<Manager> - Do not have topCanvas [<Class>]."  (ShowTopCanvas, HideTopCanvas, GetTopCanvas)
 // with plain class names; closing the root panel by hand only logs "<Manager> - You attempting to close
-// manually the root panel".
+// manually the root panel". A second screen of a class already registered is logged as an error, hidden
+// and left out.
 #pragma once
 
 #include <cstddef>

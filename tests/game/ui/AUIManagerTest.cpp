@@ -179,6 +179,21 @@ TEST_F(UITest, UnregisteredScreensRaiseTheFixedTexts) {
     EXPECT_EQ(manager->currentPanel(), nullptr) << "a refused call changes nothing";
 }
 
+TEST_F(UITest, ASecondScreenOfARegisteredClassIsNamedAndLeftOut) {
+    LaunchAndStart();
+    engine::GameObject& root = runtime->CreateGameObject("UI");
+    root.SetActive(false);
+    auto& ui = root.AddComponent<TestUIManager>();
+    HomePanel& first = Screen<HomePanel>(root, "Home");
+    HomePanel& second = Screen<HomePanel>(root, "HomeCopy");
+    Tolvane::EditorValues<AUIManager>::m_panels(ui) = {&first, &second};
+    root.SetActive(true);
+    EXPECT_TRUE(LogContains("TestUIManager - a second screen of class [HomePanel] (HomeCopy) is left out"));
+    EXPECT_EQ(&ui.GetPanel<HomePanel>(), &first);
+    EXPECT_FALSE(Shown(second));
+    EXPECT_EQ(second.UIManager.get(), nullptr);
+}
+
 TEST(StackTest, PopAndPeekOnEmptyYieldNoneAndRemoveTakesTheFirstEqualItem) {
     AUIManager::Stack<int> stack;
     EXPECT_FALSE(stack.Pop().has_value());
