@@ -1,6 +1,7 @@
 // "MainScene" as it stands until the home screen exists.
 #include "content/scenes/MainScene.h"
 
+#include "content/scenes/MainSceneUI.h"
 #include "content/scenes/RunStarter.h"
 #include "content/templates/ContentEditorValues.h"
 #include "content/templates/Families.h"
@@ -91,6 +92,7 @@ void BuildOverlay(engine::Runtime& rt) {
     auto& fade = fadeObject.AddComponent<engine::Image>();
     fade.setRaycastTarget(false);
     auto& emoji = UiChild(rt, root, "Emoji", Vector2(220.0f, 220.0f), Vector2(0.0f, 420.0f)).AddComponent<engine::Image>();
+    emoji.setColor(Color(1.0f, 1.0f, 1.0f, 0.0f));   // shown by FXManager::PlayEmoji
     emoji.setRaycastTarget(false);
     auto& background = UiChild(rt, root, "RewardBackground", Vector2(1080.0f, 0.0f), Vector2(0.0f, 200.0f)).AddComponent<engine::Image>();
     background.setColor(Color(0.0f, 0.0f, 0.0f, 0.55f));
@@ -133,6 +135,7 @@ void BuildMainScene(engine::Runtime& rt) {
     EditorValues<GameManager>::m_directionalLight(manager) = light;
     manager.particleWinTemplate = Content::AuthorEffects().winConfetti;
     managerObject.AddComponent<RunStarter>();
+    BuildMainSceneUI(rt, manager);
 }
 
 }  // namespace Tolvane
