@@ -7,6 +7,7 @@
 #include <iostream>
 #include <thread>
 
+#include "apps/desktop/CanvasRenderer.h"
 #include "apps/desktop/DesktopOptions.h"
 #include "apps/desktop/FrameStats.h"
 #include "apps/desktop/LevelView.h"
@@ -81,6 +82,11 @@ int Run(const DesktopOptions& options, bool viewLevel) {
     std::unique_ptr<gfx::GlesRenderer> renderer = gfx::GlesRenderer::Create(TOLVANE_DEFAULT_FONT, error);
     if (!renderer) {
         std::cerr << "tolvane: the renderer cannot start: " << error << "\n";
+        return 1;
+    }
+    std::unique_ptr<CanvasRenderer> canvases = CanvasRenderer::Create(TOLVANE_DEFAULT_FONT, error);
+    if (!canvases) {
+        std::cerr << "tolvane: the screens cannot be drawn: " << error << "\n";
         return 1;
     }
 
@@ -182,6 +188,7 @@ int Run(const DesktopOptions& options, bool viewLevel) {
         world.SetScreenSize(pixelWidth, pixelHeight);
         const auto drawStart = Clock::now();
         renderer->Render(world, pixelWidth, pixelHeight, static_cast<float>(runtime.time().time));
+        canvases->Draw(runtime, pixelWidth, pixelHeight);
         glFinish();  // the draw time includes the GPU's (or the software rasteriser's) work
         stats.AddDraw(std::chrono::duration<double>(Clock::now() - drawStart).count(), runtime.frameCount() == 1);
 
