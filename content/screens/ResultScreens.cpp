@@ -127,8 +127,8 @@ engine::GameObject& MakeBlocker(GameObject& popupObject) {
 // A coin and its amount side by side, centred on `position`.
 engine::Text& CoinAmount(GameObject& parent, Vector2 position, int fontSize) {
     GameObject& row = MakeNode(parent, "CoinAmount", Vector2(760.0f, 190.0f), position);
-    MakeIcon(row, Icon::Coin, fontSize * 0.95f, Vector2(-200.0f, 0.0f));
-    return MakeText(row, "Amount", "0", Vector2(520.0f, 190.0f), Vector2(70.0f, 0.0f), fontSize, Palette::TextDark,
+    MakeIcon(row, Icon::Coin, fontSize * 0.95f, Vector2(-210.0f, 0.0f));
+    return MakeText(row, "Amount", "0", Vector2(480.0f, 190.0f), Vector2(100.0f, 0.0f), fontSize, Palette::TextDark,
                     engine::TextAnchor::MiddleLeft);
 }
 
@@ -157,31 +157,41 @@ void BuildWinPopup(ScreenBuild& build) {
     auto& look = popup.gameObject().AddComponent<ResultPopupLook>();
     V::m_animator(popup) = AddClock(popup.gameObject(), WinClock());
 
-    MakeText(card, "Earned", "COINS EARNED", Vector2(700.0f, 70.0f), Vector2(0.0f, 330.0f), TypeSize::Small,
-             Palette::TextMuted);
-    GameObject& coins = MakeNode(card, "CoinsDisplay", Vector2(820.0f, 220.0f), Vector2(0.0f, 200.0f));
-    MakeCard(coins, "Well", Vector2(760.0f, 200.0f), Vector2(0.0f), Palette::CardInset, 100.0f);
-    V::m_baseCoinsDiplayCG(popup) = coins.AddComponent<engine::CanvasGroup>();
-    V::m_baseCoinsText(popup) = CoinAmount(coins, Vector2(0.0f), TypeSize::Title + 12);
+    // Three stars that stay while the rest of the card changes.
+    for (int i = 0; i < 3; ++i) {
+        const float x = (static_cast<float>(i) - 1.0f) * 170.0f;
+        const float size = i == 1 ? 170.0f : 130.0f;
+        MakeImage(card, "StarShadow", Vector2(size), Vector2(x, (i == 1 ? 380.0f : 350.0f) - 8.0f), Palette::Shadow,
+                  std::string(Shapes::kStar));
+        MakeImage(card, "Star", Vector2(size), Vector2(x, i == 1 ? 380.0f : 350.0f), Palette::Star, std::string(Shapes::kStar));
+    }
 
-    GameObject& multiplier = MakeNode(card, "Multiplier", Vector2(820.0f, 360.0f), Vector2(0.0f, -60.0f));
+    GameObject& coins = MakeNode(card, "CoinsDisplay", Vector2(820.0f, 300.0f), Vector2(0.0f, 150.0f));
+    MakeText(coins, "Earned", "COINS EARNED", Vector2(700.0f, 70.0f), Vector2(0.0f, 125.0f), TypeSize::Small,
+             Palette::TextMuted);
+    MakeCard(coins, "Well", Vector2(760.0f, 200.0f), Vector2(0.0f, -10.0f), Palette::CardInset, 100.0f);
+    V::m_baseCoinsDiplayCG(popup) = coins.AddComponent<engine::CanvasGroup>();
+    V::m_baseCoinsText(popup) = CoinAmount(coins, Vector2(0.0f, -10.0f), TypeSize::Title + 12);
+
+    GameObject& multiplier = MakeNode(card, "Multiplier", Vector2(820.0f, 360.0f), Vector2(0.0f, -230.0f));
     V::m_multiplierCG(popup) = multiplier.AddComponent<engine::CanvasGroup>();
     V::m_multiplierText(popup) = MakeText(multiplier, "SmallMultiplier", "X1.0", Vector2(600.0f, 70.0f),
-                                         Vector2(0.0f, 120.0f), TypeSize::Body);
-    GameObject& big = MakeNode(multiplier, "BigMultiplier", Vector2(700.0f, 220.0f), Vector2(0.0f, -40.0f));
-    MakeImage(big, "Burst", Vector2(330.0f), Vector2(0.0f), WithAlpha(Palette::Coin, 0.35f), std::string(Shapes::kStar));
-    auto& bigText = MakeText(big, "Value", "X1.0", Vector2(700.0f, 220.0f), Vector2(0.0f), TypeSize::Huge, Palette::CoinDark);
+                                         Vector2(0.0f, 130.0f), TypeSize::Body);
+    GameObject& big = MakeNode(multiplier, "BigMultiplier", Vector2(700.0f, 240.0f), Vector2(0.0f, -40.0f));
+    MakeImage(big, "Burst", Vector2(340.0f), Vector2(0.0f), WithAlpha(Palette::Coin, 0.35f), std::string(Shapes::kStar));
+    auto& bigText = MakeText(big, "Value", "X1.0", Vector2(700.0f, 240.0f), Vector2(0.0f), TypeSize::Huge, Palette::CoinDark);
     V::m_bigMultiplierText(popup) = bigText;
     look.popTarget = big;
 
-    GameObject& banner = MakeNode(card, "HighscoreBanner", Vector2(720.0f, 110.0f), Vector2(0.0f, 455.0f));
-    MakeCard(banner, "Ribbon", Vector2(620.0f, 96.0f), Vector2(0.0f), Palette::Star, 48.0f);
+    GameObject& banner = MakeNode(card, "HighscoreBanner", Vector2(720.0f, 110.0f), Vector2(0.0f, 250.0f));
+    MakeCard(banner, "Ribbon", Vector2(640.0f, 96.0f), Vector2(0.0f), Palette::Danger, 48.0f);
     MakeIcon(banner, Icon::Trophy, 70.0f, Vector2(-250.0f, 0.0f));
-    MakeText(banner, "Text", "NEW HIGH SCORE!", Vector2(460.0f, 90.0f), Vector2(30.0f, 0.0f), TypeSize::Small + 4,
-             Palette::TextDark);
+    MakeText(banner, "Text", "NEW HIGH SCORE!", Vector2(470.0f, 90.0f), Vector2(30.0f, 0.0f), TypeSize::Small + 4,
+             Palette::TextLight);
     look.banner = banner;
 
-    GameObject& buttons = MakeNode(card, "Buttons", Vector2(820.0f, 420.0f), Vector2(0.0f, -330.0f));
+    // The container's anchored y 0 is the buttons' rest: the popup slides it up from 100 units below.
+    GameObject& buttons = MakeNode(card, "Buttons", Vector2(820.0f, 1100.0f), Vector2(0.0f));
     V::m_buttonsContainer(popup) = engine::RectTransform::Require(buttons);
     V::m_buttonsCG(popup) = buttons.AddComponent<engine::CanvasGroup>();
     ButtonStyle advert;
@@ -189,7 +199,7 @@ void BuildWinPopup(ScreenBuild& build) {
     advert.shine = true;
     advert.fontSize = TypeSize::Title - 8;
     UI::PushButton& x3 = MakePushButton(buttons, "WinPopup_CollectX3Btn", "0", Vector2(660.0f, 190.0f),
-                                        Vector2(0.0f, 90.0f), Palette::Advert, advert);
+                                        Vector2(0.0f, -200.0f), Palette::Advert, advert);
     GameObject& badge = MakeNode(x3.gameObject(), "Badge", Vector2(150.0f, 90.0f), Vector2(30.0f, 20.0f), Anchor::TopRight);
     MakeCard(badge, "Face", Vector2(150.0f, 86.0f), Vector2(0.0f), Palette::Danger, 43.0f);
     MakeText(badge, "Text", "x3", Vector2(140.0f, 80.0f), Vector2(0.0f), TypeSize::Body, Palette::TextLight);
@@ -197,7 +207,7 @@ void BuildWinPopup(ScreenBuild& build) {
     ButtonStyle collect;
     collect.icon = Icon::Coin;
     UI::PushButton& close = MakePushButton(buttons, "WinPopup_CollectBtn", "0", Vector2(440.0f, 130.0f),
-                                           Vector2(0.0f, -110.0f), Palette::Primary, collect);
+                                           Vector2(0.0f, -410.0f), Palette::Primary, collect);
     EditorValues<UI::AClosablePopup>::m_closeButton(popup) = close;
 
     look.card = ContentGroup(card);
@@ -257,11 +267,12 @@ void BuildLosePopup(ScreenBuild& build) {
     V::m_emoji(popup) = MakeFace(card, Vector2(270.0f, 330.0f));
     MakeText(card, "Message", "You got knocked out!", Vector2(800.0f, 80.0f), Vector2(0.0f, 80.0f), TypeSize::Body,
              Palette::TextMuted);
-    GameObject& coins = MakeNode(card, "CoinsDisplay", Vector2(820.0f, 180.0f), Vector2(0.0f, -50.0f));
+    GameObject& coins = MakeNode(card, "CoinsDisplay", Vector2(820.0f, 180.0f), Vector2(0.0f, -30.0f));
     MakeCard(coins, "Well", Vector2(620.0f, 160.0f), Vector2(0.0f), Palette::CardInset, 80.0f);
     V::m_baseCoinsText(popup) = CoinAmount(coins, Vector2(40.0f, 0.0f), TypeSize::Title);
 
-    GameObject& buttons = MakeNode(card, "Buttons", Vector2(820.0f, 380.0f), Vector2(0.0f, -320.0f));
+    // The container's anchored y 0 is the buttons' rest: the popup slides it up from 100 units below.
+    GameObject& buttons = MakeNode(card, "Buttons", Vector2(820.0f, 1000.0f), Vector2(0.0f));
     V::m_buttonContainer(popup) = engine::RectTransform::Require(buttons);
     V::m_buttonContainerCG(popup) = buttons.AddComponent<engine::CanvasGroup>();
     ButtonStyle advert;
@@ -269,11 +280,11 @@ void BuildLosePopup(ScreenBuild& build) {
     advert.shine = true;
     advert.bounce = true;
     V::m_retryButton(popup) = MakePushButton(buttons, "LosePopup_ReviveBtn", "REVIVE", Vector2(620.0f, 180.0f),
-                                             Vector2(0.0f, 80.0f), Palette::Advert, advert);
+                                             Vector2(0.0f, -275.0f), Palette::Advert, advert);
     ButtonStyle quiet;
     quiet.fontSize = TypeSize::Body;
     EditorValues<UI::AClosablePopup>::m_closeButton(popup) = MakePushButton(
-        buttons, "LosePopup_GiveUpBtn", "No thanks", Vector2(420.0f, 110.0f), Vector2(0.0f, -110.0f), Palette::Neutral, quiet);
+        buttons, "LosePopup_GiveUpBtn", "No thanks", Vector2(420.0f, 110.0f), Vector2(0.0f, -455.0f), Palette::Neutral, quiet);
 
     look.card = ContentGroup(card);
     V::m_blockClickGO(popup) = MakeBlocker(popup.gameObject());
@@ -322,7 +333,10 @@ void BuildItemUnlockPopup(ScreenBuild& build) {
                                            Vector2(380.0f, 96.0f), Vector2(0.0f, -230.0f), Palette::CardInset, tickStyle);
     GameObject& box = MakeNode(equip.gameObject(), "Box", Vector2(64.0f), Vector2(-150.0f, 0.0f));
     MakeCard(box, "Frame", Vector2(60.0f), Vector2(0.0f), Palette::Card, 14.0f);
-    V::m_tickAutoEquipGO(popup) = MakeIcon(box, Icon::Check, 52.0f, Vector2(0.0f));
+    GameObject& tick = MakeNode(box, "Tick", Vector2(60.0f), Vector2(0.0f));
+    MakeImage(tick, "Fill", Vector2(60.0f), Vector2(0.0f), Palette::Primary, Shapes::Rounded(14.0f));
+    MakeIcon(tick, Icon::Check, 46.0f, Vector2(0.0f));
+    V::m_tickAutoEquipGO(popup) = tick;
     V::m_autoEquipBtn(popup) = equip;
 
     ButtonStyle advert;
