@@ -362,12 +362,11 @@ void BuildLeaveGamePopup(ScreenBuild& build) {
     GameObject& card = parts.card;
     MakeText(card, "Message", "Do you really want to leave?", Vector2(760.0f, 160.0f), Vector2(0.0f, 60.0f),
              TypeSize::Body, Palette::TextDark);
-    using V = EditorValues<UI::AConfirmPopup>;
-    V::m_declineButton(parts.popup) = MakePushButton(card, "LeaveGamePopup_NoBtn", "STAY", Vector2(340.0f, 150.0f),
-                                                     Vector2(-190.0f, -170.0f), Palette::Primary);
-    V::m_acceptButton(parts.popup) = MakePushButton(card, "LeaveGamePopup_YesBtn", "LEAVE", Vector2(340.0f, 150.0f),
-                                                    Vector2(190.0f, -170.0f), Palette::Danger);
-    EditorValues<UI::AClosablePopup>::m_closeButton(parts.popup) = MakeCloseButton(card, "LeaveGamePopup_CloseBtn");
+    // "Stay" is the popup's close button: closing counts as declining, and the popup goes away with it.
+    EditorValues<UI::AClosablePopup>::m_closeButton(parts.popup) = MakePushButton(
+        card, "LeaveGamePopup_NoBtn", "STAY", Vector2(340.0f, 150.0f), Vector2(-190.0f, -170.0f), Palette::Primary);
+    EditorValues<UI::AConfirmPopup>::m_acceptButton(parts.popup) = MakePushButton(
+        card, "LeaveGamePopup_YesBtn", "LEAVE", Vector2(340.0f, 150.0f), Vector2(190.0f, -170.0f), Palette::Danger);
 }
 
 }  // namespace

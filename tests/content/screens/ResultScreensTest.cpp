@@ -69,7 +69,7 @@ TEST(ResultScreens, BuildTheFourPopupsWithTheirNamedButtons) {
         {"LosePopup", {"LosePopup_ReviveBtn", "LosePopup_GiveUpBtn"}},
         {"ItemUnlockPopup",
          {"WinPopUp_Tournament_autoEquipBtn", "WinPopUp_Tournament_RV_ClaimBtn", "WinPopUp_Tournament_NoThanksBtn"}},
-        {"LeaveGamePopup", {"LeaveGamePopup_NoBtn", "LeaveGamePopup_YesBtn", "LeaveGamePopup_CloseBtn"}},
+        {"LeaveGamePopup", {"LeaveGamePopup_NoBtn", "LeaveGamePopup_YesBtn"}},
     };
     for (size_t i = 0; i < popups.size(); ++i) {
         SCOPED_TRACE(expected[i].object);
@@ -147,6 +147,18 @@ TEST_F(ResultScreensInGame, TheItemUnlockPopupClosesThroughItsAnimation) {
     ASSERT_TRUE(Until([&] { return closed == 1; }, 2.0f)) << "the closing animation never called OnCloseAE";
     EXPECT_FALSE(popup.gameObject().activeSelf());
     EXPECT_TRUE(game.problems.empty()) << Joined(game.problems);
+}
+
+TEST_F(ResultScreensInGame, StayingClosesTheLeaveGamePopupWithoutQuitting) {
+    auto& popup = ui->OpenPopup<UI::LeaveGamePopup>();
+    int declined = 0;
+    engine::Subscription declines = popup.onDecline.Subscribe([&] { ++declined; });
+    ASSERT_NE(popup.closeButton(), nullptr);
+    popup.closeButton()->InvokeOnClick();
+    game.Frames(2);
+    EXPECT_FALSE(popup.gameObject().activeSelf());
+    EXPECT_EQ(declined, 1);
+    EXPECT_FALSE(game.runtime->quitRequested());
 }
 
 }  // namespace
