@@ -23,6 +23,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/FakeAdvertOverlay.h"
 #include "engine/platform/PlatformFrameSystem.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/RenderWorld.h"
@@ -39,6 +40,8 @@ using Clock = std::chrono::steady_clock;
 using namespace Tolvane::Desktop;
 
 constexpr int kTargetFrameRate = 60;
+// How long a stand-in advert plays before it can reward.
+constexpr double kAdvertSeconds = 5.0;
 
 // The left mouse button as finger 0 for the user interface, in drawable pixels from the lower left.
 void FeedPointer(const SDL_Event& event, SDL_Window* window, int pixelWidth, int pixelHeight) {
@@ -98,6 +101,8 @@ int Run(const DesktopOptions& options, bool viewLevel) {
     platformOptions.contentDirectory = content;
     platformOptions.utcNow = options.now;
     platformOptions.remoteOverrides = options.remote;
+    platformOptions.ads = options.ads;
+    platformOptions.advertSeconds = kAdvertSeconds;
     std::unique_ptr<engine::PlatformServices> platform = engine::MakeFakePlatform(platformOptions);
     platform->display.targetFrameRate = kTargetFrameRate;
     platform->display.vSyncCount = 1;
@@ -131,6 +136,9 @@ int Run(const DesktopOptions& options, bool viewLevel) {
     } else {
         runtime.AddSystem<engine::PlatformFrameSystem>();
         Tolvane::RegisterScenes(runtime, Tolvane::GameContent::Load(content));
+        engine::GameObject& overlay = runtime.CreateGameObject("AdvertOverlay");
+        overlay.AddComponent<engine::FakeAdvertOverlay>();
+        runtime.DontDestroyOnLoad(overlay);
         runtime.LoadScene("InitScene");
     }
 
