@@ -107,10 +107,13 @@ void ItemUnlockPopup::OnClickClaimBtn() {
     auto* ui = UIManagerAs<MainSceneUIManager>();
     MainSceneManager* scene = ui ? ui->sceneManager() : nullptr;
     engine::Ref<ItemUnlockPopup> self(this);
+    // Blocked before asking, since the advert may end (and give the clicks back) before the call returns;
+    // a declined request blocks nothing.
+    SetCanClick(false);
     const bool showing = scene && scene->ShowRewardedVideo([self](RewardedVideoEvent adEvent) {
         if (ItemUnlockPopup* popup = self.get()) popup->ItemUnlockPClaimRV(adEvent);
     });
-    if (showing) SetCanClick(false);
+    if (!showing) SetCanClick(true);
 }
 
 void ItemUnlockPopup::ItemUnlockPClaimRV(RewardedVideoEvent adEvent) {

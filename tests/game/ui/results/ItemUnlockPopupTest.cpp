@@ -123,6 +123,15 @@ TEST_F(ItemUnlockPopupTest, TurningDownClosesWithoutUnlockingAndAnUnavailableVid
     EXPECT_FALSE(Owns(1));
 }
 
+TEST_F(ItemUnlockPopupTest, AVideoThatFailsBeforeTheRequestReturnsLeavesTheClaimUsable) {
+    OpenFor(1);
+    // Another advert already on screen: the kit refuses the claim's video at once, inside the request.
+    adverts().ShowRewardedVideo("elsewhere", [](engine::AdvertResult) {});
+    claim->InvokeOnClick();
+    EXPECT_TRUE(popup->CanClick());
+    EXPECT_FALSE(Owns(1));
+}
+
 TEST_F(ItemUnlockPopupTest, AClaimTypeWithoutButtonNamesKeepsTheNamesAndSaysSo) {
     ui().OpenPopup<ItemUnlockPopup>().Init(ClaimType::Shop, UnlockableContentType::Finisher, 1);
     EXPECT_EQ(claim->gameObject().name(), "ClaimBtn");
