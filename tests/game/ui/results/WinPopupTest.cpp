@@ -1,0 +1,183 @@
+// The win popup on a won level: the amounts and their texts, the order in which the buttons become usable,
+// and the three ways a collect can go (plain, ×3 rewarded, ×3 refused or unavailable), each ending (or not)
+// in one credit and the next level behind the fade.
+
+#include "game/ui/results/WinPopup.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Cultures.h"
+#include "game/ui/results/ResultPopupFixture.h"
+
+namespace results_test {
+namespace {
+
+using Tolvane::UI::WinPopup;
+
+class WinPopupTest : public ResultPopupTest {
+protected:
+    void SetUp() override {
+        Start([this](engine::GameObject& uiRoot) {
+            popup = &AddPopup<WinPopup>(uiRoot, "WinPopup");
+            engine::GameObject& root = popup->gameObject();
+            using V = EditorValues<WinPopup>;
+            engine::GameObject& coins = MakeChild(root, "Coins");
+            V::m_baseCoinsDiplayCG(*popup) = coins.AddComponent<engine::CanvasGroup>();
+            V::m_baseCoinsText(*popup) = MakeChild(coins, "CoinsText").AddComponent<engine::Text>();
+            engine::GameObject& multiplier = MakeChild(root, "Multiplier");
+            V::m_multiplierCG(*popup) = multiplier.AddComponent<engine::CanvasGroup>();
+            V::m_multiplierText(*popup) = MakeChild(multiplier, "Small").AddComponent<engine::Text>();
+            V::m_bigMultiplierText(*popup) = MakeChild(multiplier, "Big").AddComponent<engine::Text>();
+            engine::GameObject& buttons = MakeChild(root, "Buttons");
+            V::m_buttonsCG(*popup) = buttons.AddComponent<engine::CanvasGroup>();
+            V::m_buttonsContainer(*popup) = engine::RectTransform::Require(buttons);
+            close = &MakeButton(buttons, "WinPopup_CollectBtn");
+            x3 = &MakeButton(buttons, "WinPopup_CollectX3Btn", true);
+            EditorValues<UI::AClosablePopup>::m_closeButton(*popup) = *close;
+            V::m_collectX3Button(*popup) = *x3;
+            V::m_blockClickGO(*popup) = MakeChild(root, "BlockClick");
+        });
+    }
+
+    // Opens the popup on a level with these results and plays the appearance up to the usable buttons.
+    void OpenAndReveal(int gems, float multiplier) {
+        SetLevelResult(gems, multiplier);
+        ui().OpenPopup<WinPopup>();
+        popup->OnMoneyEarnAppearAE();
+        popup->OnMultiplicatorAppearAE();
+        StepSeconds(1.0f + 0.6f + 0.75f + 0.5f + 0.1f);
+    }
+    std::string CoinsText() const { return EditorValues<WinPopup>::m_baseCoinsText(*popup)->text(); }
+    bool Shown() const { return popup->gameObject().activeSelf(); }
+
+    WinPopup* popup = nullptr;
+    PushButton* close = nullptr;
+    PushButton* x3 = nullptr;
+};
+
+TEST_F(WinPopupTest, AmountsAndTextsFollowTheLevelInTheCurrentCulture) {
+    struct Case {
+        int gems;
+        float multiplier;
+        const char* culture;
+        uint64_t total, x3;
+        const char *multiplierText, *closeText, *x3Text;
+    };
+    const Case cases[] = {
+        {250, 16.4f, "en-US", 4100, 12300, "X16.4", "4.1K", "12.3K"},
+        {250, 16.4f, "fr-FR", 4100, 12300, "X16,4", "4,1K", "12,3K"},
+        {0, 3.0f, "en-US", 0, 0, "X3.0", "0", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.culture) + " " + std::to_string(c.gems));
+        StopAndForget();
+        SetUp();
+        ApplicationManager::currentCulture = engine::FindCulture(c.culture);
+        ASSERT_NE(ApplicationManager::currentCulture, nullptr);
+        OpenAndReveal(c.gems, c.multiplier);
+        EXPECT_EQ(popup->totalCoinsAmount(), c.total);
+        EXPECT_EQ(popup->totalCoinsX3Amount(), c.x3);
+        EXPECT_EQ(EditorValues<WinPopup>::m_multiplierText(*popup)->text(), c.multiplierText);
+        EXPECT_EQ(EditorValues<WinPopup>::m_bigMultiplierText(*popup)->text(), c.multiplierText);
+        EXPECT_EQ(CoinsText(), c.closeText);   // counted up to the total
+        EXPECT_EQ(close->text(), c.closeText);
+        EXPECT_EQ(x3->text(), c.x3Text);
+    }
+}
+
+TEST_F(WinPopupTest, CountsUpThenOffersX3BeforeThePlainCollect) {
+    SetLevelResult(100, 5.0f);
+    ui().OpenPopup<WinPopup>();
+    EXPECT_FALSE(popup->CanClick());
+    EXPECT_FALSE(close->gameObject().activeSelf());
+    EXPECT_EQ(CoinsText(), "100");
+    popup->OnMultiplicatorAppearAE();
+    StepSeconds(0.5f);
+    const std::string halfway = CoinsText();
+    EXPECT_NE(halfway, "100");
+    EXPECT_NE(halfway, "500");
+    StepSeconds(0.55f);
+    EXPECT_EQ(CoinsText(), "500");
+
+    // 0.6 s pause, 0.75 s ×3 count, 0.5 s: only then clicks; the plain collect 2 s after that.
+    StepSeconds(0.6f + 0.75f + 0.4f);
+    EXPECT_FALSE(popup->CanClick());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(popup->CanClick());
+    EXPECT_FALSE(close->gameObject().activeSelf());
+    StepSeconds(1.8f);
+    EXPECT_FALSE(close->gameObject().activeSelf()) << "not before 3.85 s after the count-up";
+    StepSeconds(0.3f);
+    EXPECT_TRUE(close->gameObject().activeSelf());
+    EXPECT_EQ(coins(), 0u) << "nothing is credited before a choice";
+}
+
+TEST_F(WinPopupTest, CollectCreditsTheTotalOnceAndLaunchesTheNextLevelBehindTheFade) {
+    OpenAndReveal(250, 2.0f);
+    StepSeconds(2.1f);
+    popup->OnCloseButtonPressed();
+    EXPECT_FALSE(popup->CanClick());
+    EXPECT_EQ(coins(), 500u) << "credited at once, before the count-down";
+    StepSeconds(0.4f);
+    EXPECT_NE(close->text(), "500");
+    StepSeconds(0.4f);
+    EXPECT_EQ(close->text(), "0");
+    EXPECT_EQ(levelsLoaded, 0);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(ui().activePopup(), nullptr);
+    StepSeconds(0.3f);   // the fade in (0.25 s) covers the screen, then the level loads and it fades out
+    StepSeconds(0.5f);
+    EXPECT_EQ(levelsLoaded, 1);
+    EXPECT_FALSE(fadeImage->enabled()) << "faded back out";
+    EXPECT_EQ(coins(), 500u);
+}
+
+TEST_F(WinPopupTest, CollectX3CreditsThreeTimesTheTotalOnlyWhenTheVideoRewards) {
+    enum class Outcome { Rewarded, ClosedEarly, Unavailable };
+    struct Case {
+        Outcome outcome;
+        uint64_t credited;
+        int levels;
+    };
+    for (const Case c : {Case{Outcome::Rewarded, 1200, 1}, Case{Outcome::ClosedEarly, 0, 0},
+                         Case{Outcome::Unavailable, 0, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.outcome));
+        StopAndForget();
+        SetUp();
+        OpenAndReveal(100, 4.0f);
+        const uint64_t before = coins();
+        ASSERT_TRUE(popup->CanClick());
+        ASSERT_TRUE(x3->isInteractable());
+        if (c.outcome == Outcome::Unavailable) platform->network.SetReachable(false);
+        x3->InvokeOnClick();
+        if (c.outcome == Outcome::Unavailable) {
+            // The button still looked available, but no video could start: nothing will call back.
+            EXPECT_TRUE(popup->CanClick());
+            EXPECT_FALSE(adverts().HasPending());
+        } else {
+            EXPECT_FALSE(popup->CanClick()) << "both buttons blocked while the video runs";
+            ASSERT_TRUE(adverts().HasPending());
+            adverts().FinishPending(c.outcome == Outcome::Rewarded);
+            StepFrames(1);
+        }
+        StepSeconds(3.0f);
+        EXPECT_EQ(coins() - before, c.credited);
+        EXPECT_EQ(levelsLoaded, c.levels);
+        if (c.outcome != Outcome::Rewarded) {
+            EXPECT_TRUE(Shown());
+            EXPECT_TRUE(popup->CanClick()) << "the player may choose again";
+        }
+    }
+}
+
+TEST_F(WinPopupTest, TheBackKeyNeverClosesIt) {
+    OpenAndReveal(10, 2.0f);
+    ui().CloseActivePopup(false);
+    ui().Back(false);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(coins(), 0u);
+}
+
+}  // namespace
+}  // namespace results_test
