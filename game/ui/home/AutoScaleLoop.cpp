@@ -1,11 +1,21 @@
 // The pulse sequence of AutoScaleLoop: follow the curve while active, then ease back to rest for a second.
 #include "game/ui/home/AutoScaleLoop.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/VectorMath.h"
 
 namespace Tolvane::UI {
+
+float EvaluateLooped(const engine::AnimationCurve& curve, float time) {
+    if (curve.length() < 2) return curve.Evaluate(time);
+    const float first = curve.keys().front().time;
+    const float span = curve.keys().back().time - first;
+    if (!(span > 0.0f)) return curve.Evaluate(time);
+    return curve.Evaluate(first + std::fmod(std::fmod(time - first, span) + span, span));
+}
 
 void AutoScaleLoop::OnEnable() {
     transform().setLocalScale(scales[0]);
@@ -21,7 +31,7 @@ void AutoScaleLoop::StartLoop() {
 
 engine::Coroutine AutoScaleLoop::Pulse() {
     while (active) {
-        const float t = curve.Evaluate(engine::Time::realtimeSinceStartup() * speed);
+        const float t = EvaluateLooped(curve, engine::Time::realtimeSinceStartup() * speed);
         transform().setLocalScale(engine::Vec3::Lerp(scales[0], scales[1], t));
         co_await engine::NextFrame();
     }

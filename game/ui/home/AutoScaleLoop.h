@@ -10,11 +10,15 @@
 
 namespace Tolvane::UI {
 
+// The curve read as repeating over its keys' time span: the pulses and colour loops run on the clock since
+// start-up, far past a curve's last key.
+float EvaluateLooped(const engine::AnimationCurve& curve, float time);
+
 class AutoScaleLoop : public engine::Component {
 public:
     bool loopOnEnable = false;
     std::array<engine::Vector3, 2> scales{engine::Vector3(1.0f), engine::Vector3(1.2f)};   // rest, peak
-    engine::AnimationCurve curve;   // over time since start-up × speed, output 0..1
+    engine::AnimationCurve curve;   // over time since start-up × speed, repeating; output 0..1
     float speed = 1.0f;
     bool active = false;
 

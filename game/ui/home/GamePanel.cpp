@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,6 +20,7 @@
 #include "game/player/InputManager.h"
 #include "game/player/Player.h"
 #include "game/ui/AUIManager.h"
+#include "game/ui/home/LevelCycleGauges.h"
 #include "game/ui/home/LevelMoneyCanvas.h"
 #include "game/ui/home/MoneyTopCanvas.h"
 #include "game/ui/home/ScreenLinks.h"
@@ -126,13 +128,7 @@ void GamePanel::Init(int /*levelIndex*/) {
     SetGaugeFills();
 }
 
-void GamePanel::SetGaugeFills() {
-    const int n = static_cast<int>(m_levelProgressionGauges.size());
-    if (n == 0) return;
-    const int k = ApplicationManager::datas().level() % n;
-    for (int i = 0; i < n; ++i)
-        if (const auto& gauge = m_levelProgressionGauges[static_cast<size_t>(i)]) gauge->setFillAmount(i < k ? 1.0f : 0.0f);
-}
+void GamePanel::SetGaugeFills() { LevelCycleGauges::Fill(m_levelProgressionGauges, ApplicationManager::datas().level()); }
 
 void GamePanel::OnPlayerProgress(float progress) {
     const int n = static_cast<int>(m_levelProgressionGauges.size());

@@ -8,6 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/core/MathHelper.h"
+#include "game/ui/AUIManager.h"
 #include "game/levels/Level.h"
 #include "game/ui/home/AutoScaleLoop.h"
 #include "game/ui/home/RectTransformPositionsLerp.h"

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ApplicationManager.h"
 #include "game/core/MathHelper.h"
+#include "game/ui/AUIManager.h"
 #include "game/ui/home/AutoScaleLoop.h"
 #include "game/ui/home/RectTransformPositionsLerp.h"
 #include "game/ui/home/ShakeRectTfm.h"

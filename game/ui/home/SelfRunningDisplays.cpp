@@ -6,12 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/ui/home/AutoScaleLoop.h"
 
 namespace Tolvane::UI {
 
 void AutoAnimateColor::Update() {
     if (!img) return;
-    img->setColor(engine::ColorMath::Lerp(colors[0], colors[1], curve.Evaluate(engine::Time::realtimeSinceStartup() * speed)));
+    img->setColor(engine::ColorMath::Lerp(colors[0], colors[1], EvaluateLooped(curve, engine::Time::realtimeSinceStartup() * speed)));
 }
 
 void AutoBlinkTxtColor::Start() { Apply(); }

@@ -18,7 +18,8 @@ class Text;
 
 namespace Tolvane::UI {
 
-// Every frame the image's colour is the curve's blend of the two colours at time since start-up × speed.
+// Every frame the image's colour is the curve's blend of the two colours at time since start-up × speed
+// (the curve repeating over its keys).
 class AutoAnimateColor : public engine::Component {
 public:
     engine::Ref<engine::Image> img;

@@ -3,6 +3,7 @@
 // class-level click events and performs the upgrade.
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/core/GameConfig.h"
