@@ -12,6 +12,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ShapeSprites.h"
 #include "game/core/GameConfig.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/home/AutoScaleLoop.h"

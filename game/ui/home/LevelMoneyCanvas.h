@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/levels/EditorValues.h"
+#include "game/ui/AUIManager.h"   // AUITopCanvas::SetUIManager needs it complete
 #include "game/ui/AUITopCanvas.h"
 
 namespace engine {

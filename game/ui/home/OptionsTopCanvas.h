@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "game/levels/EditorValues.h"
+#include "game/ui/AUIManager.h"   // AUITopCanvas::SetUIManager needs it complete
 #include "game/ui/AUITopCanvas.h"
 #include "game/ui/home/RectTransformPositionsLerp.h"
 

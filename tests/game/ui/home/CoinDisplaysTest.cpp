@@ -3,7 +3,6 @@
 // counts down without particles; the level display keeps its value while hidden.
 #include <gtest/gtest.h>
 
-#include "game/core/CoreFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -12,6 +11,7 @@
 #include "game/ui/home/HomeEditorValues.h"
 #include "game/ui/home/LevelMoneyCanvas.h"
 #include "game/ui/home/MoneyTopCanvas.h"
+#include "game/ui/home/HomeScreensFixture.h"
 #include "game/core/MathHelper.h"
 
 
@@ -21,7 +21,7 @@ using Tolvane::ApplicationManager;
 using Tolvane::UI::LevelMoneyCanvas;
 using Tolvane::UI::MoneyTopCanvas;
 
-class CoinDisplays : public core_test::CoreTest {
+class CoinDisplays : public home_test::HomeScreensTest {
 protected:
     void SetUp() override {
         LaunchAndStart();

@@ -13,7 +13,7 @@
 #include "game/player/Player.h"
 #include "game/ui/home/GamePanel.h"
 #include "game/ui/home/LevelMoneyCanvas.h"
-#include "tests/game/ui/home/HomeScreensFixture.h"
+#include "game/ui/home/HomeScreensFixture.h"
 
 namespace {
 
@@ -145,8 +145,8 @@ TEST_F(GamePanelTest, SizeTextsRiseOrSinkFromTheCharactersScreenPointAndGoAfterA
     Tolvane::Player::onSizeChange.Invoke(true, engine::Vector2(540.0f, 960.0f));
     Tolvane::Player::onSizeChange.Invoke(false, engine::Vector2(540.0f, 960.0f));
     ASSERT_EQ(screens.fx->transform().childCount(), 2);
-    auto* plus = screens.fx->transform().GetChild(0).gameObject().GetComponent<engine::RectTransform>();
-    auto* minus = screens.fx->transform().GetChild(1).gameObject().GetComponent<engine::RectTransform>();
+    auto* plus = screens.fx->transform().GetChild(0)->gameObject().GetComponent<engine::RectTransform>();
+    auto* minus = screens.fx->transform().GetChild(1)->gameObject().GetComponent<engine::RectTransform>();
     EXPECT_NEAR(plus->anchoredPosition().y, 0.0f, 1.0f) << "the screen centre is the container's centre";
     StepSeconds(0.5);
     EXPECT_GT(plus->anchoredPosition().y, 100.0f);

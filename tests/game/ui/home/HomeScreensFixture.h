@@ -60,6 +60,8 @@ struct HomeScreens {
 
 class HomeScreensTest : public core_test::CoreTest {
 protected:
+    void StepSeconds(double seconds) { StepFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
+
     // Builds the screens inactive, sets their values, then wakes them; the scene manager opens the main
     // panel on the next frame.
     void BuildScreens() {

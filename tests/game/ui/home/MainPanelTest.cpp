@@ -8,7 +8,7 @@
 #include "game/ui/home/MainPanel.h"
 #include "game/ui/home/MoneyTopCanvas.h"
 #include "game/ui/home/UpgradeButton.h"
-#include "tests/game/ui/home/HomeScreensFixture.h"
+#include "game/ui/home/HomeScreensFixture.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST_F(MainPanelTest, LaunchLabelsTheSavedLevelShowsTheCoinDisplayAndHidesUpgrad
     EXPECT_EQ(panel.currentLevelIndex(), 0);
     EXPECT_TRUE(screens.moneyTop->Visible());
     EXPECT_FALSE(screens.upgrades->activeSelf()) << "no upgrades on a fresh install";
-    EXPECT_TRUE(LogContains("no GameManager")) << "this fixture has no level to load, and says so";
+    EXPECT_TRUE(LogContains("MainPanel - the level catalogue holds no level")) << "nothing to load here, and it says so";
 
     datas().setLevel(4);
     ReopenMainPanel();
@@ -92,23 +92,27 @@ TEST_F(MainPanelTest, ACoinUpgradeRaisesTheLevelTakesThePriceAndRedrawsBothKinds
 }
 
 TEST_F(MainPanelTest, AnAdvertUpgradeIsGrantedOnlyWhenTheVideoRewardsAndIsWrittenSoon) {
-    struct Case { engine::AdsMode mode; int expectedLevel; };
+    struct Case { engine::AdsMode mode; int levelsGained; };
     for (const Case c : {Case{engine::AdsMode::Always, 1}, Case{engine::AdsMode::Fail, 0}}) {
         SCOPED_TRACE(c.mode == engine::AdsMode::Always ? "rewarded" : "failed");
         Stop();
         ads = c.mode;
+        config.application.enableAds = true;
         LaunchAndStart();
         datas().setLevel(1);
         BuildScreens();
         MainPanel& panel = OpenMainPanel();
         StepSeconds(1.5);   // the availability poll has seen the advert kit
         auto& offer = screens.Offer(UpgradeType::EARNINGS_MULTIPLIER, true);
+        const int before = datas().GetUpgradeLevel(UpgradeType::EARNINGS_MULTIPLIER);
         offer.OnClick();
         EXPECT_EQ(panel.adsUpgradeButtonClicked(), &offer);
         FinishAdvert();
         EXPECT_EQ(panel.adsUpgradeButtonClicked(), nullptr) << "forgotten in every case";
-        EXPECT_EQ(datas().GetUpgradeLevel(UpgradeType::EARNINGS_MULTIPLIER), c.expectedLevel);
-        if (c.expectedLevel > 0) EXPECT_GT(ApplicationManager::timeBeforeSave(), 0.0f);
+        EXPECT_EQ(datas().GetUpgradeLevel(UpgradeType::EARNINGS_MULTIPLIER), before + c.levelsGained);
+        if (c.levelsGained > 0) {
+            EXPECT_GT(ApplicationManager::timeBeforeSave(), 0.0f);
+        }
         screens = {};
     }
 }
