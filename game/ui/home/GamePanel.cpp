@@ -92,8 +92,8 @@ void GamePanel::OnDestroy() {
 
 void GamePanel::OnEnable() {
     if (UIManager) UIManager->HideTopCanvas<MoneyTopCanvas>();
-    if (m_topContainer) SlideIn(*m_topContainer, m_topContainerYPos, kSlideOffset);
-    if (m_bottomContainer) SlideIn(*m_bottomContainer, m_bottomContainerYPos, -kSlideOffset);
+    if (m_topContainer) SlideIn(*m_topContainer, m_topContainerYPos, kSlideOffset, m_slideTop);
+    if (m_bottomContainer) SlideIn(*m_bottomContainer, m_bottomContainerYPos, -kSlideOffset, m_slideBottom);
     if (m_levelMoneyDisplay) m_levelMoneyDisplay->Init();
     if (m_moneyCG) m_moneyCG->setAlpha(0.0f);
     if (m_levelMoneyDisplay) m_levelMoneyDisplay->SetVisible(false);
@@ -107,7 +107,7 @@ void GamePanel::OnEnable() {
     }
 }
 
-void GamePanel::SlideIn(engine::RectTransform& group, float restY, float offset) {
+void GamePanel::SlideIn(engine::RectTransform& group, float restY, float offset, engine::TweenHandle& slot) {
     engine::Vector2 at = group.anchoredPosition();
     group.setAnchoredPosition(engine::Vector2(at.x, restY + offset));
     engine::Ref<engine::RectTransform> target(group);
@@ -119,7 +119,7 @@ void GamePanel::SlideIn(engine::RectTransform& group, float restY, float offset)
                            restY, kSlideSeconds)
             .SetEase(engine::Ease::OutQuad)
             .SetLink(group.gameObject());
-    Replace(&group == m_topContainer.get() ? m_slideTop : m_slideBottom, tween);
+    Replace(slot, tween);
 }
 
 void GamePanel::Init(int /*levelIndex*/) {

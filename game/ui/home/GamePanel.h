@@ -78,7 +78,7 @@ private:
 
     void ShowHealthBarsAndTapHint();
     void FadeOutTapHint();
-    void SlideIn(engine::RectTransform& group, float restY, float offset);
+    void SlideIn(engine::RectTransform& group, float restY, float offset, engine::TweenHandle& slot);
     void TweenBars(engine::Ref<engine::Image>& fast, engine::Ref<engine::Image>& late, engine::TweenHandle& fastTween,
                    engine::TweenHandle& lateTween, float ratio);
     void SetGaugeFills();

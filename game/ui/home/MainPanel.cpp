@@ -72,7 +72,9 @@ void MainPanel::LauchLevel() {
 }
 
 void MainPanel::OnStartButtonClick() {
-    GameManager::instance()->StartGame();
+    GameManager* manager = GameManager::instance();
+    if (!manager || !GameManager::level()) return;
+    manager->StartGame();
     if (!UIManager) return;
     UIManager->OpenPanel<GamePanel>(true, false).Init(m_currentLevelIndex);
 }
