@@ -95,8 +95,8 @@ void BuildUpgradeSlot(engine::Runtime& rt, GameObject& parent, UpgradeType kind,
     engine::Image& card = MakeCard(parent, analyticsName + "Slot", slotSize, Vector2(x, 60.0f), Palette::Card,
                                    kCardRadius, Anchor::Bottom);
     GameObject& slot = card.gameObject();
-    MakeIcon(slot, icon, 80.0f, Vector2(-150.0f, 120.0f));
-    MakeText(slot, "Caption", caption, Vector2(300.0f, 90.0f), Vector2(40.0f, 120.0f), TypeSize::Heading,
+    MakeIcon(slot, icon, 70.0f, Vector2(-165.0f, 125.0f));
+    MakeText(slot, "Caption", caption, Vector2(320.0f, 90.0f), Vector2(35.0f, 125.0f), TypeSize::Body,
              Palette::TextDark);
 
     for (const bool ads : {false, true}) {
@@ -104,7 +104,6 @@ void BuildUpgradeSlot(engine::Runtime& rt, GameObject& parent, UpgradeType kind,
         Stretch(holder);
         ButtonStyle style;
         style.advertButton = ads;
-        style.icon = ads ? Icon::Advert : Icon::ArrowUp;
         style.bounce = !ads;
         UI::PushButton& button = MakePushButton(holder, analyticsName + (ads ? "AdsButton" : "Button"), "LEVEL 1",
                                                 Vector2(400.0f, 140.0f), Vector2(0.0f, -10.0f),
@@ -119,8 +118,8 @@ void BuildUpgradeSlot(engine::Runtime& rt, GameObject& parent, UpgradeType kind,
         if (ads) {
             MakeText(priceRow, "Free", "FREE", Vector2(360.0f, 80.0f), Vector2(0.0f), TypeSize::Body, Palette::Advert);
         } else {
-            MakeIcon(priceRow, Icon::Coin, 60.0f, Vector2(-80.0f, 0.0f));
-            Values::m_costText(offer) = MakeText(priceRow, "Cost", "0", Vector2(220.0f, 80.0f), Vector2(50.0f, 0.0f),
+            MakeIcon(priceRow, Icon::Coin, 60.0f, Vector2(-45.0f, 0.0f));
+            Values::m_costText(offer) = MakeText(priceRow, "Cost", "0", Vector2(220.0f, 80.0f), Vector2(95.0f, 0.0f),
                                                  TypeSize::Body, Palette::CoinDark, engine::TextAnchor::MiddleLeft);
         }
     }
@@ -142,15 +141,15 @@ void BuildMainPanel(ScreenBuild& build) {
     auto& cycle = screen.AddComponent<UI::LevelCycleGauges>();
     cycle.gauges = MakeCycleGauges(screen, 150.0f, 40.0f, -540.0f, Anchor::Top);
 
-    // The start area: the whole screen starts the run, this only says so.
-    engine::Image& hint = MakeCard(screen, "StartArea", Vector2(760.0f, 280.0f), Vector2(0.0f, -120.0f),
+    // The start area: the whole screen starts the run, this only says so, below the waiting character.
+    engine::Image& hint = MakeCard(screen, "StartArea", Vector2(640.0f, 210.0f), Vector2(0.0f, -420.0f),
                                    Palette::Shadow, 60.0f);
-    GameObject& hand = MakeIcon(hint.gameObject(), Icon::Hand, 140.0f, Vector2(0.0f, 45.0f));
+    GameObject& hand = MakeIcon(hint.gameObject(), Icon::Hand, 100.0f, Vector2(0.0f, 40.0f));
     Pulse(hand, 1.15f, true);
-    MakeIcon(hint.gameObject(), Icon::ArrowLeft, 70.0f, Vector2(-190.0f, 45.0f));
-    MakeIcon(hint.gameObject(), Icon::ArrowRight, 70.0f, Vector2(190.0f, 45.0f));
-    MakeText(hint.gameObject(), "SlideToPlay", "SLIDE TO PLAY", Vector2(700.0f, 90.0f), Vector2(0.0f, -80.0f),
-             TypeSize::Heading, Palette::TextLight);
+    MakeIcon(hint.gameObject(), Icon::ArrowLeft, 56.0f, Vector2(-130.0f, 40.0f));
+    MakeIcon(hint.gameObject(), Icon::ArrowRight, 56.0f, Vector2(130.0f, 40.0f));
+    MakeText(hint.gameObject(), "SlideToPlay", "SLIDE TO PLAY", Vector2(600.0f, 80.0f), Vector2(0.0f, -55.0f),
+             TypeSize::Body, Palette::TextLight);
 
     GameObject& upgrades = MakeNode(screen, "UpgradeButtons", Vector2(1080.0f, 520.0f), Vector2(0.0f), Anchor::Bottom);
     Values::m_upgradeButtonsParent(panel) = upgrades;
