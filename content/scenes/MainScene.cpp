@@ -1,8 +1,8 @@
-// "MainScene" as it stands until the home screen exists.
+// "MainScene": the scene objects the game runs among, and its user interface, whose home screen loads
+// the saved level and starts the run.
 #include "content/scenes/MainScene.h"
 
 #include "content/scenes/MainSceneUI.h"
-#include "content/scenes/RunStarter.h"
 #include "content/templates/ContentEditorValues.h"
 #include "content/templates/Families.h"
 #include "engine/camera/CameraBrain.h"
@@ -134,7 +134,6 @@ void BuildMainScene(engine::Runtime& rt) {
     auto& manager = managerObject.AddComponent<GameManager>();
     EditorValues<GameManager>::m_directionalLight(manager) = light;
     manager.particleWinTemplate = Content::AuthorEffects().winConfetti;
-    managerObject.AddComponent<RunStarter>();
     BuildMainSceneUI(rt, manager);
 }
 

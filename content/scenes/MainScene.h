@@ -1,5 +1,6 @@
-// Builds "MainScene": the game manager with its run starter, the main camera with its brain and shake, the
-// key light following the character, the colour table, the effects overlay and the slide input.
+// Builds "MainScene": the game manager, the user interface (its home screen loads the saved level), the main
+// camera with its brain and shake, the key light following the character, the colour table, the effects
+// overlay and the slide input.
 #pragma once
 
 namespace engine {

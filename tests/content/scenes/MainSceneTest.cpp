@@ -1,16 +1,19 @@
-// The game as it starts headless: "InitScene" opens "MainScene", which loads the saved level; nothing runs
-// until the first slide, which starts the run; twenty seconds of play then log no error or warning while
+// The game as it starts headless: "InitScene" opens "MainScene", whose home screen loads the saved level;
+// nothing runs until the first slide, which starts the run and brings up the game panel; twenty seconds of play then log no error or warning while
 // the character makes its way along the road.
 #include <gtest/gtest.h>
 
 #include "content/HeadlessGame.h"
-#include "content/scenes/RunStarter.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/ApplicationManager.h"
 #include "game/core/CheatCanvas.h"
 #include "game/levels/LevelInfo.h"
 #include "game/player/Player.h"
+#include "game/ui/MainSceneManager.h"
+#include "game/ui/MainSceneUIManager.h"
+#include "game/ui/home/GamePanel.h"
+#include "game/ui/home/MainPanel.h"
 #include "game/levels/ObstacleManager.h"
 
 namespace {
@@ -57,11 +60,15 @@ TEST_P(MainScene, LoadsTheSavedLevelAndASlideStartsARunThatPlaysTwentySecondsCle
     game.Frames(120);
     EXPECT_FLOAT_EQ(player->splineDist(), 20.0f);
 
+    auto* scene = dynamic_cast<Tolvane::UI::MainSceneManager*>(Tolvane::ApplicationManager::currentSceneManager.get());
+    ASSERT_NE(scene, nullptr);
+    Tolvane::UI::MainSceneUIManager* ui = scene->UI();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->currentPanel(), &ui->GetPanel<Tolvane::UI::MainPanel>()) << "the home screen waits for the slide";
+
     Slide(game, 120.0f);
-    ASSERT_NE(Tolvane::GameManager::instance(), nullptr);
-    auto* starter = Tolvane::GameManager::instance()->gameObject().GetComponent<Tolvane::RunStarter>();
-    ASSERT_NE(starter, nullptr);
-    EXPECT_TRUE(starter->runStarted());
+    EXPECT_EQ(ui->currentPanel(), &ui->GetPanel<Tolvane::UI::GamePanel>()) << "the slide started the run";
+    EXPECT_FALSE(ui->GetPanel<Tolvane::UI::MainPanel>().gameObject().activeSelf());
 
     // Twenty seconds, sampled each second: the character advances until it dies or reaches the arena at the
     // road's end (the first level is short enough to get there), and the duel runs on from there.

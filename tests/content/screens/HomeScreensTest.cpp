@@ -1,0 +1,69 @@
+// The home group as the shipped main scene builds it: its four screens registered with the UI manager, the
+// buttons named after their analytics identifiers, and the home screen's state on a fresh install.
+#include <gtest/gtest.h>
+
+#include "content/HeadlessGame.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/core/ApplicationManager.h"
+#include "game/ui/MainSceneManager.h"
+#include "game/ui/MainSceneUIManager.h"
+#include "game/ui/PushButton.h"
+#include "game/ui/home/GamePanel.h"
+#include "game/ui/home/LevelMoneyCanvas.h"
+#include "game/ui/home/MainPanel.h"
+#include "game/ui/home/MoneyTopCanvas.h"
+#include "game/ui/home/UpgradeButton.h"
+
+namespace {
+
+using content_test::HeadlessGame;
+using content_test::Joined;
+
+engine::GameObject* FindByName(engine::Transform& root, const std::string& name) {
+    if (root.gameObject().name() == name) return &root.gameObject();
+    for (int i = 0; i < root.childCount(); ++i)
+        if (engine::GameObject* found = FindByName(*root.GetChild(i), name)) return found;
+    return nullptr;
+}
+
+TEST(HomeScreens, TheMainSceneOpensTheHomeScreenWithItsNamedButtonsAndTheCoinDisplay) {
+    HeadlessGame game;
+    ASSERT_NE(game.LevelReady(), nullptr) << Joined(game.problems);
+    auto* scene = dynamic_cast<Tolvane::UI::MainSceneManager*>(Tolvane::ApplicationManager::currentSceneManager.get());
+    ASSERT_NE(scene, nullptr);
+    Tolvane::UI::MainSceneUIManager& ui = *scene->UI();
+
+    auto& home = ui.GetPanel<Tolvane::UI::MainPanel>();
+    EXPECT_EQ(ui.rootPanel(), &home);
+    EXPECT_EQ(ui.currentPanel(), &home);
+    EXPECT_FALSE(ui.GetPanel<Tolvane::UI::GamePanel>().gameObject().activeSelf());
+    EXPECT_TRUE(ui.GetTopCanvas<Tolvane::UI::MoneyTopCanvas>().Visible());
+    EXPECT_FALSE(ui.GetTopCanvas<Tolvane::UI::LevelMoneyCanvas>().Visible());
+
+    engine::Transform& screen = home.transform();
+    ASSERT_NE(FindByName(screen, "LevelText"), nullptr);
+    EXPECT_EQ(FindByName(screen, "LevelText")->GetComponent<engine::Text>()->text(), "Level 1");
+    engine::GameObject* shop = FindByName(screen, "ShopButton");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_NE(shop->GetComponent<Tolvane::UI::PushButton>(), nullptr);
+
+    // Every upgrade kind has its coin and advert offer, each a push button named for analytics.
+    int offers = 0;
+    for (const char* name : {"UpgradePunchButton", "UpgradePunchAdsButton", "UpgradeEarningsButton",
+                             "UpgradeEarningsAdsButton"}) {
+        engine::GameObject* button = FindByName(screen, name);
+        ASSERT_NE(button, nullptr) << name;
+        auto* push = button->GetComponent<Tolvane::UI::PushButton>();
+        ASSERT_NE(push, nullptr) << name;
+        EXPECT_EQ(push->adButton(), std::string(name).find("Ads") != std::string::npos) << name;
+        offers += button->GetComponentInParent<Tolvane::UI::UpgradeButton>() != nullptr;
+    }
+    EXPECT_EQ(offers, 4);
+    ASSERT_NE(FindByName(screen, "UpgradeButtons"), nullptr);
+    EXPECT_FALSE(FindByName(screen, "UpgradeButtons")->activeSelf()) << "no upgrades before the first win";
+    EXPECT_TRUE(game.problems.empty()) << Joined(game.problems);
+}
+
+}  // namespace
