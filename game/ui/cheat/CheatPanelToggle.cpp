@@ -1,0 +1,17 @@
+// The cheat panel's key.
+#include "game/ui/cheat/CheatPanelToggle.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+
+namespace Tolvane::UI {
+
+void CheatPanelToggle::Toggle() {
+    if (panel) panel->SetActive(!panel->activeSelf());
+}
+
+void CheatPanelToggle::Update() {
+    if (engine::Input::GetKeyDown(key)) Toggle();
+}
+
+}  // namespace Tolvane::UI

@@ -1,0 +1,108 @@
+// Shape pictures for the shop's items.
+#include "game/ui/shop/ItemIcon.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/ColorMath.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Tolvane::UI {
+
+namespace {
+
+uint32_t NameHash(std::string_view text) {
+    uint32_t hash = 2166136261u;   // FNV-1a
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+// Shape names the screen renderer draws without a picture.
+const char* GlyphOf(UnlockableContentType type) {
+    switch (type) {
+        case UnlockableContentType::Danse: return "star";
+        case UnlockableContentType::Finisher: return "triangle";
+        default: return "diamond";
+    }
+}
+
+}  // namespace
+
+std::string ItemIcon::DisplayName(std::string_view contentToLoad) {
+    const size_t underscore = contentToLoad.find('_');
+    std::string_view words = underscore == std::string_view::npos ? contentToLoad : contentToLoad.substr(underscore + 1);
+    std::string out;
+    bool startOfWord = true;
+    for (const char c : words) {
+        if (c == '_') {
+            out += ' ';
+            startOfWord = true;
+            continue;
+        }
+        out += startOfWord ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        startOfWord = false;
+    }
+    return out;
+}
+
+engine::Color ItemIcon::BadgeColour(std::string_view iconName) {
+    const float hue = static_cast<float>(NameHash(iconName) % 360u) / 360.0f;
+    return engine::ColorMath::HSVToRGB(hue, 0.55f, 0.95f, false);
+}
+
+engine::GameObject& ItemIcon::AddShape(const std::string& name, const std::string& sprite, engine::Vector2 size,
+                                       engine::Vector2 position, engine::Color colour) {
+    engine::GameObject& object = runtime().CreateGameObject(name, &transform());
+    auto& rect = engine::RectTransform::Require(object);
+    rect.setSizeDelta(size);
+    rect.setAnchoredPosition(position);
+    auto& image = object.AddComponent<engine::Image>();
+    image.setSprite(sprite);
+    image.setColor(colour);
+    image.setRaycastTarget(false);
+    m_parts.emplace_back(&object);
+    return object;
+}
+
+void ItemIcon::Show(UnlockableContentType type, const UnlockableContent& item) {
+    for (const engine::Ref<engine::GameObject>& part : m_parts)
+        if (part) runtime().Destroy(*part);
+    m_parts.clear();
+
+    const auto* own = GetComponent<engine::RectTransform>();
+    const engine::Rect area = own ? own->rect() : engine::Rect{};
+    const float side = std::max(std::min(area.width, area.height), 1.0f);
+    const engine::Color badge = BadgeColour(item.icon);
+    const engine::Color rim = engine::ColorMath::Lerp(badge, engine::Color(1.0f, 1.0f, 1.0f, 1.0f), 0.45f);
+    const engine::Color white(1.0f, 1.0f, 1.0f, 1.0f);
+
+    AddShape("Icon_Badge", "circle", engine::Vector2(side), engine::Vector2(0.0f), badge);
+    AddShape("Icon_Rim", "ring:" + std::to_string(static_cast<int>(side * 0.05f)), engine::Vector2(side),
+             engine::Vector2(0.0f), rim);
+    AddShape("Icon_Glyph", GlyphOf(type), engine::Vector2(side * 0.5f), engine::Vector2(0.0f, side * 0.02f), white);
+
+    // One to three marks around the glyph, at angles of their own, so that two items of a kind differ in
+    // more than their colour.
+    const uint32_t hash = NameHash(item.contentToLoad);
+    const int marks = 1 + static_cast<int>(hash % 3u);
+    const float start = static_cast<float>((hash >> 8) % 360u) * 3.14159265f / 180.0f;
+    for (int i = 0; i < marks; ++i) {
+        const float angle = start + static_cast<float>(i) * 2.0943951f;   // a third of a turn apart
+        const engine::Vector2 at(std::cos(angle) * side * 0.36f, std::sin(angle) * side * 0.36f);
+        AddShape("Icon_Mark" + std::to_string(i), "circle", engine::Vector2(side * 0.12f), at,
+                 engine::Color(1.0f, 1.0f, 1.0f, 0.85f));
+    }
+    if (nameText) nameText->setText(DisplayName(item.contentToLoad));
+}
+
+}  // namespace Tolvane::UI
