@@ -76,6 +76,8 @@ void CheatCanvas::MarkChoice(const std::vector<engine::Ref<PushButton>>& buttons
 }
 
 void CheatCanvas::Awake() {
+    // The panel may be built before the scene's UI manager; it wakes only when first shown, after it.
+    if (!UIManager) UIManager = runtime().FindObjectOfType<MainSceneUIManager>();
     Listen(m_hideUIButton, &CheatCanvas::OnHideUI);
     Listen(m_mediumAmountButton, &CheatCanvas::OnMediumAmount);
     Listen(m_waterColorationButton, &CheatCanvas::OnWaterColoration);
@@ -245,8 +247,9 @@ void CheatCanvas::BuildLevelButtons() {
     const auto add = [this](int index, bool boss) {
         engine::GameObject& object = runtime().Instantiate(*m_levelButtonTemplate, &m_levelsButtonsContainer->transform());
         const std::string number = std::to_string(index + 1);
-        object.setName((boss ? "Cheat_BossLevel" : "Cheat_Level") + number + "Btn");
-        if (auto* button = object.GetComponent<PushButton>()) {
+        // The button may sit below the template's root; its own object's name is what analytics hears.
+        if (auto* button = object.GetComponentInChildren<PushButton>(true)) {
+            button->gameObject().setName((boss ? "Cheat_BossLevel" : "Cheat_Level") + number + "Btn");
             button->setText((boss ? "Boss Level " : "Level ") + number);
             m_subscriptions.push_back(button->onClick.Subscribe([this, index, boss] { OnLevelButton(index, boss); }));
         }

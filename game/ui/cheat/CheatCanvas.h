@@ -88,7 +88,7 @@ private:
     engine::Ref<PushButton> m_mediumAmountButton;
     engine::Ref<PushButton> m_modelSwapButton;
     engine::Ref<PushButton> m_cameraSmoothButton;
-    engine::TemplateRef m_levelButtonTemplate;   // its root carries a PushButton
+    engine::TemplateRef m_levelButtonTemplate;   // carries a PushButton (on its root or below it)
     engine::Ref<engine::GameObject> m_levelsButtonsContainer;
     float m_minBossSizeFactorValue = 0.1f;
     float m_maxBossSizeFactorValue = 10.0f;
