@@ -1,6 +1,7 @@
 // "MainScene" as it stands until the home screen exists.
 #include "content/scenes/MainScene.h"
 
+#include "content/scenes/MainSceneUI.h"
 #include "content/scenes/RunStarter.h"
 #include "content/templates/ContentEditorValues.h"
 #include "content/templates/Families.h"
@@ -133,6 +134,7 @@ void BuildMainScene(engine::Runtime& rt) {
     EditorValues<GameManager>::m_directionalLight(manager) = light;
     manager.particleWinTemplate = Content::AuthorEffects().winConfetti;
     managerObject.AddComponent<RunStarter>();
+    BuildMainSceneUI(rt, manager);
 }
 
 }  // namespace Tolvane

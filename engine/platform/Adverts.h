@@ -5,10 +5,23 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 enum class AdvertResult : int32_t { Shown, Rewarded, Closed, Failed };
+
+// The completion status text the publisher's kit reports: "success" for an advert watched to the end
+// (Shown, Rewarded), "closed" when the viewer left early, "failed" when nothing could be shown.
+constexpr std::string_view AdvertStatusText(AdvertResult result) {
+    switch (result) {
+    case AdvertResult::Shown:
+    case AdvertResult::Rewarded: return "success";
+    case AdvertResult::Closed: return "closed";
+    case AdvertResult::Failed: return "failed";
+    }
+    return "failed";
+}
 
 class IAdvertKit {
 public:

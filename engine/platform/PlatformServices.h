@@ -19,6 +19,7 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/ProblemReporter.h"
+#include "engine/platform/RatingPrompt.h"
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/RemoteSettingsService.h"
 #include "engine/platform/SettingsStore.h"
@@ -44,6 +45,7 @@ struct PlatformServices {
     std::unique_ptr<IAdvertKit> adverts;
     std::unique_ptr<IAnalytics> analytics;
     std::unique_ptr<IHaptics> haptics;
+    RatingPrompt ratingPrompt;
     AudioMixer audioMixer;
     Clock clock;
     NetworkReachability network;

@@ -13,8 +13,9 @@ public:
     Event<> onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;
-    // A click from code (keyboard submit): the same checks, then onClick.
-    void Press();
+    // A click from code (keyboard submit) and the end of a pointer click: the same checks, then onClick.
+    // Derived buttons override it to add their own feedback around the click.
+    virtual void Press();
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "game/core/CheatCanvas.h"
 #include "game/core/NicknameGenerator.h"
+#include "game/ui/RatingPromptSetup.h"
 
 namespace Tolvane {
 
@@ -59,7 +60,7 @@ engine::Coroutine ApplicationManager::Load() {
     if (platform.haptics) platform.haptics->SetHapticsActive(m_gameDatas.isVibrationActive());
     co_await engine::NextFrame();
 
-    // The rating prompt's set-up joins here with the advert flows.
+    UI::SetupRatingPrompt(platform.ratingPrompt);
     m_gameDatas.setSessionCount(m_gameDatas.sessionCount() + 1);
     // Clears dirty: the new count reaches storage with the next write that has another change.
     m_gameDatas.LoadSettings();

@@ -1,0 +1,68 @@
+// The main scene's manager: its first frame, and the advert entry points.
+#include "game/ui/MainSceneManager.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/PlatformServices.h"
+#include "game/core/ApplicationManager.h"
+#include "game/levels/GameManager.h"
+#include "game/ui/RatingPopup.h"
+
+// The home screen joins the build with its own branch; until then the scene opens no panel on its first
+// frame (the stand-in run starter loads the level).
+#if __has_include("game/ui/home/MainPanel.h")
+#include "game/ui/home/MainPanel.h"
+#define TOLVANE_HAS_MAIN_PANEL 1
+#endif
+
+namespace Tolvane::UI {
+
+MainSceneUIManager* MainSceneManager::UI() const { return dynamic_cast<MainSceneUIManager*>(ASceneManager::UI()); }
+
+RewardedVideoEvent MainSceneManager::RewardFromStatus(std::string_view status) {
+    return status == kSuccessStatus ? RewardedVideoEvent::Rewarded : RewardedVideoEvent::Failed;
+}
+
+void MainSceneManager::Start() {
+    MainSceneUIManager* ui = UI();
+#ifdef TOLVANE_HAS_MAIN_PANEL
+    if (ui) ui->OpenPanel<MainPanel>(true, false).LauchLevel();
+#endif
+    if (ui && runtime().hasPlatform())
+        if (RatingPopup* rating = ui->FindPopup<RatingPopup>())
+            if (auto* window = rating->GetComponent<RatingAlertWindow>())
+                runtime().platform().ratingPrompt.SetAlertWindow(window);
+    SetSceneReady();
+}
+
+void MainSceneManager::ShowInterstitial() {
+    if (!ApplicationManager::canWatchInterstitial()) return;
+    if (MainSceneUIManager* ui = UI()) ui->OpenProcessingPopup(std::string(kLoadingAdMessage));
+    engine::Ref<MainSceneManager> self(this);
+    runtime().platform().adverts->ShowInterstitial("interstitial", [self](engine::AdvertResult) {
+        if (self)
+            if (MainSceneUIManager* ui = self->UI()) ui->CloseProcessingPopup();
+    });
+}
+
+bool MainSceneManager::ShowRewardedVideo(std::function<void(RewardedVideoEvent)> callback, std::string_view) {
+    if (!ApplicationManager::canWatchRewardedVideo()) return false;
+    if (MainSceneUIManager* ui = UI()) ui->OpenProcessingPopup(std::string(kLoadingAdMessage));
+    engine::Ref<MainSceneManager> self(this);
+    runtime().platform().adverts->ShowRewardedVideo(
+        "rewarded", [self, callback = std::move(callback)](engine::AdvertResult result) {
+            // An advert that ends after its scene went away has nobody left to reward.
+            if (!self) return;
+            if (callback) callback(RewardFromStatus(engine::AdvertStatusText(result)));
+            if (self)
+                if (MainSceneUIManager* ui = self->UI()) ui->CloseProcessingPopup();
+        });
+    return true;
+}
+
+void MainSceneManager::CloseActivePopup(bool force) {
+    if (MainSceneUIManager* ui = UI()) ui->CloseActivePopup(force);
+}
+
+void MainSceneManager::OnQuit() { ApplicationManager::Quit(); }
+
+}  // namespace Tolvane::UI
