@@ -22,6 +22,12 @@
 #include "game/ui/PushButton.h"
 #include "game/ui/cheat/GridLayout.h"
 
+// The home screen joins the build with its own branch; until then the main panel is found as the root.
+#if __has_include("game/ui/home/MainPanel.h")
+#include "game/ui/home/MainPanel.h"
+#define TOLVANE_HAS_MAIN_PANEL 1
+#endif
+
 namespace Tolvane::UI {
 
 namespace {
@@ -259,10 +265,15 @@ void CheatCanvas::BuildLevelButtons() {
     if (auto* grid = m_levelsButtonsContainer->GetComponent<GridLayout>()) grid->Arrange();
 }
 
-// The main scene opens its main panel first, so its root panel is the main panel.
 void CheatCanvas::OpenMainPanel() {
     MainSceneUIManager* manager = UIManager.get();
-    if (manager && manager->rootPanel()) manager->OpenPanel(*manager->rootPanel(), true, false);
+    if (!manager) return;
+#ifdef TOLVANE_HAS_MAIN_PANEL
+    manager->OpenPanel<MainPanel>(true, false);
+#else
+    // The main scene opens its main panel first, so its root panel is the main panel.
+    if (manager->rootPanel()) manager->OpenPanel(*manager->rootPanel(), true, false);
+#endif
 }
 
 }  // namespace Tolvane::UI
