@@ -78,9 +78,13 @@ class ShopTest : public core_test::CoreTest {
 protected:
     ~ShopTest() override { Stop(); }
 
-    // Starts the core, builds the scene's managers and the shop (closed).
+    // Starts the core on fresh saved data, builds the scene's managers and the shop (closed). A case of a
+    // table calls Stop() first.
     void Start(float listWidth = 1000.0f) {
+        std::filesystem::remove(SavePath());
+        config.application.enableAds = true;
         LaunchAndStart();
+        groups.clear();
         engine::Runtime& rt = *runtime;
         engine::GameObject& holder = rt.CreateGameObject("Screens");
         holder.SetActive(false);
