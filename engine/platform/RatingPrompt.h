@@ -4,7 +4,7 @@
 // buttons (the back key on the window).
 #pragma once
 
-#include <optional>
+#include <memory>
 
 namespace engine {
 
@@ -33,27 +33,35 @@ public:
     void Initialize() { m_initialized = true; }
     bool initialized() const { return m_initialized; }
 
-    // Not owned; the window clears itself (SetAlertWindow(nullptr)) before it goes.
-    void SetAlertWindow(IRatingAlertWindow* window) { m_alertWindow = window; }
-    IRatingAlertWindow* alertWindow() const { return m_alertWindow; }
+    // Not owned. With a life token (a scene object's) the window reads as gone once the token expires, even
+    // if the window never got to say so.
+    void SetAlertWindow(IRatingAlertWindow* window, std::weak_ptr<const void> life = {}) {
+        m_alertWindow = window;
+        m_life = std::move(life);
+        m_tracksLife = window && !m_life.expired();
+    }
+    IRatingAlertWindow* alertWindow() const { return m_tracksLife && m_life.expired() ? nullptr : m_alertWindow; }
 
     // Shows the alert window now, whatever the conditions say (a debugging entry); false without one.
     bool ShowNow() {
-        if (!m_alertWindow) return false;
-        m_alertWindow->ShowAlert();
+        IRatingAlertWindow* window = alertWindow();
+        if (!window) return false;
+        window->ShowAlert();
         return true;
     }
     void PressNegativeButton() {
-        if (m_alertWindow) m_alertWindow->PressNegativeButton();
+        if (IRatingAlertWindow* window = alertWindow()) window->PressNegativeButton();
     }
     void PressNeutralButton() {
-        if (m_alertWindow) m_alertWindow->PressNeutralButton();
+        if (IRatingAlertWindow* window = alertWindow()) window->PressNeutralButton();
     }
 
 private:
     RatingPromptConditions m_conditions;
     bool m_initialized = false;
     IRatingAlertWindow* m_alertWindow = nullptr;
+    std::weak_ptr<const void> m_life;
+    bool m_tracksLife = false;
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ void MainSceneManager::Start() {
     if (ui && runtime().hasPlatform())
         if (RatingPopup* rating = ui->FindPopup<RatingPopup>())
             if (auto* window = rating->GetComponent<RatingAlertWindow>())
-                runtime().platform().ratingPrompt.SetAlertWindow(window);
+                runtime().platform().ratingPrompt.SetAlertWindow(window, window->LifeToken());
     SetSceneReady();
 }
 

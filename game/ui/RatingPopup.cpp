@@ -126,9 +126,4 @@ void RatingAlertWindow::PressPositiveButton() { CloseWith(Answer::Positive); }
 void RatingAlertWindow::PressNegativeButton() { CloseWith(Answer::Negative); }
 void RatingAlertWindow::PressNeutralButton() { CloseWith(Answer::Neutral); }
 
-void RatingAlertWindow::OnDestroy() {
-    if (runtime().hasPlatform() && runtime().platform().ratingPrompt.alertWindow() == this)
-        runtime().platform().ratingPrompt.SetAlertWindow(nullptr);
-}
-
 }  // namespace Tolvane::UI

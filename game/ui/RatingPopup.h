@@ -73,9 +73,6 @@ public:
     enum class Answer { None, Positive, Negative, Neutral };
     Answer lastAnswer() const { return m_lastAnswer; }
 
-protected:
-    void OnDestroy() override;
-
 private:
     void CloseWith(Answer answer);
     Answer m_lastAnswer = Answer::None;
