@@ -126,11 +126,11 @@ engine::VirtualCamera& ShopCamera(engine::Runtime& runtime) {
     GameObject& object = runtime.CreateGameObject("ShopCamera");
     auto& camera = object.AddComponent<engine::VirtualCamera>();
     camera.setPriority(0);
-    // In front of the character, a little to its right, looking back at it from chest height; the aim
-    // point below the chest lifts the character into the upper half, above the shop's card.
+    // In front of the character, looking back at it from chest height. The aim point, low and to the
+    // character's left, puts it in the upper left of the screen: above the shop's card, clear of the tabs.
     camera.body().followOffset = Vector3(0.9f, 1.7f, 5.2f);
     camera.body().damping = Vector3(0.0f);
-    camera.aim().trackedObjectOffset = Vector3(0.0f, 0.15f, 0.0f);
+    camera.aim().trackedObjectOffset = Vector3(-0.6f, -0.3f, 0.0f);
     engine::LensSettings lens = camera.lens();
     lens.fieldOfView = 42.0f;
     camera.setLens(lens);
