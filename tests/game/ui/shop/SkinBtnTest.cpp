@@ -88,6 +88,19 @@ TEST_F(ShopTest, AdvertItemUnlocksOnlyWithAWatchedVideo) {
     }
 }
 
+TEST_F(ShopTest, AnAdvertWatchedAfterTheShopClosedStillUnlocksItsItem) {
+    Start();
+    Open();
+    tabs[0]->InvokeOnClick();
+    StepFrames(2);
+    Heard heard;
+    Item(1).InvokeOnClick();
+    shop->gameObject().SetActive(false);   // backed out while the advert plays: the buttons are gone
+    StepSeconds(2.5f);
+    EXPECT_TRUE(ApplicationManager::datas().IsContentUnlocked(UnlockableContentType::Danse, 1));
+    EXPECT_EQ(heard.canClick, (std::vector<bool>{false, true}));
+}
+
 TEST_F(ShopTest, LockedAdvertItemFollowsVideoAvailabilityButAnOwnedOneDoesNot) {
     ads = engine::AdsMode::Never;
     Start();
