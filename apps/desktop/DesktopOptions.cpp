@@ -28,6 +28,7 @@ const char* DesktopUsage() {
            "  --seed N                 seed of the random source, 0 to 4294967295 (default 0)\n"
            "  --now SECONDS            the clock's current time, UTC seconds since 1970\n"
            "  --remote KEY=VALUE       a remote configuration value (repeatable)\n"
+           "  --ads always|never|fail  how the stand-in adverts behave (default always)\n"
            "  --view-level N           fly along the road of level N (0 is the first level)\n"
            "  --screenshot SECONDS:FILE  save a PNG of the window at that game time (repeatable)\n"
            "  --quit-after SECONDS     quit after that much game time\n"
@@ -46,7 +47,7 @@ ParseResult ParseDesktopOptions(const std::vector<std::string>& args) {
             continue;
         }
         static const char* kValued[] = {"--data-dir", "--seed", "--now", "--remote", "--view-level",
-                                        "--screenshot", "--quit-after", "--width", "--height"};
+                                        "--screenshot", "--quit-after", "--width", "--height", "--ads"};
         bool known = false;
         for (const char* k : kValued) known = known || arg == k;
         if (!known) return fail("unknown argument \"" + arg + "\"");
@@ -67,6 +68,10 @@ ParseResult ParseDesktopOptions(const std::vector<std::string>& args) {
             const size_t eq = v.find('=');
             if (eq == std::string::npos || eq == 0) return fail("--remote needs KEY=VALUE, not \"" + v + "\"");
             o.remote[v.substr(0, eq)] = v.substr(eq + 1);
+        } else if (arg == "--ads") {
+            const auto mode = engine::ParseAdsMode(v);
+            if (!mode) return fail("--ads needs always, never or fail, not \"" + v + "\"");
+            o.ads = *mode;
         } else if (arg == "--view-level") {
             const auto n = Number<int32_t>(v);
             if (!n || *n < 0) return fail("--view-level needs a whole number of at least 0, not \"" + v + "\"");

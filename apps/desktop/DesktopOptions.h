@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/AdsMode.h"
+
 namespace Tolvane::Desktop {
 
 struct ScreenshotRequest {
@@ -23,6 +25,7 @@ struct DesktopOptions {
     int32_t viewLevel = 0;
     std::vector<ScreenshotRequest> screenshots;
     std::optional<double> quitAfter;  // game seconds
+    engine::AdsMode ads = engine::AdsMode::Always;
     int width = 540;
     int height = 960;
     bool help = false;

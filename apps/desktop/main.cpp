@@ -7,6 +7,7 @@
 #include <iostream>
 #include <thread>
 
+#include "apps/desktop/CanvasRenderer.h"
 #include "apps/desktop/DesktopOptions.h"
 #include "apps/desktop/FrameStats.h"
 #include "apps/desktop/LevelView.h"
@@ -22,6 +23,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/FakeAdvertOverlay.h"
 #include "engine/platform/PlatformFrameSystem.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/RenderWorld.h"
@@ -38,6 +40,8 @@ using Clock = std::chrono::steady_clock;
 using namespace Tolvane::Desktop;
 
 constexpr int kTargetFrameRate = 60;
+// How long a stand-in advert plays before it can reward.
+constexpr double kAdvertSeconds = 5.0;
 
 // The left mouse button as finger 0 for the user interface, in drawable pixels from the lower left.
 void FeedPointer(const SDL_Event& event, SDL_Window* window, int pixelWidth, int pixelHeight) {
@@ -83,6 +87,11 @@ int Run(const DesktopOptions& options, bool viewLevel) {
         std::cerr << "tolvane: the renderer cannot start: " << error << "\n";
         return 1;
     }
+    std::unique_ptr<CanvasRenderer> canvases = CanvasRenderer::Create(TOLVANE_DEFAULT_FONT, error);
+    if (!canvases) {
+        std::cerr << "tolvane: the screens cannot be drawn: " << error << "\n";
+        return 1;
+    }
 
     engine::Debug::Log(std::string("tolvane - ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
                        reinterpret_cast<const char*>(glGetString(GL_VERSION)) + (session.vsync() ? ", vsync" : ", no vsync"));
@@ -92,6 +101,8 @@ int Run(const DesktopOptions& options, bool viewLevel) {
     platformOptions.contentDirectory = content;
     platformOptions.utcNow = options.now;
     platformOptions.remoteOverrides = options.remote;
+    platformOptions.ads = options.ads;
+    platformOptions.advertSeconds = kAdvertSeconds;
     std::unique_ptr<engine::PlatformServices> platform = engine::MakeFakePlatform(platformOptions);
     platform->display.targetFrameRate = kTargetFrameRate;
     platform->display.vSyncCount = 1;
@@ -125,6 +136,9 @@ int Run(const DesktopOptions& options, bool viewLevel) {
     } else {
         runtime.AddSystem<engine::PlatformFrameSystem>();
         Tolvane::RegisterScenes(runtime, Tolvane::GameContent::Load(content));
+        engine::GameObject& overlay = runtime.CreateGameObject("AdvertOverlay");
+        overlay.AddComponent<engine::FakeAdvertOverlay>();
+        runtime.DontDestroyOnLoad(overlay);
         runtime.LoadScene("InitScene");
     }
 
@@ -182,6 +196,7 @@ int Run(const DesktopOptions& options, bool viewLevel) {
         world.SetScreenSize(pixelWidth, pixelHeight);
         const auto drawStart = Clock::now();
         renderer->Render(world, pixelWidth, pixelHeight, static_cast<float>(runtime.time().time));
+        canvases->Draw(runtime, pixelWidth, pixelHeight);
         glFinish();  // the draw time includes the GPU's (or the software rasteriser's) work
         stats.AddDraw(std::chrono::duration<double>(Clock::now() - drawStart).count(), runtime.frameCount() == 1);
 

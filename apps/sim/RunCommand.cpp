@@ -33,7 +33,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tolvane-sim --data-dir DIR --frames N [--seed S] [--now UNIX_SECONDS] [--remote KEY=VALUE]... "
-    "[--content DIR]\n";
+    "[--ads always|never|fail] [--content DIR]\n";
+
+// A shown advert plays for this many frames of 1/60 s, then reports its result: the same run every time.
+constexpr int kAdvertFrames = 120;
 
 struct RunOptions {
     std::optional<std::filesystem::path> dataDir;
@@ -41,6 +44,7 @@ struct RunOptions {
     uint32_t seed = 1;
     std::optional<int64_t> now;
     std::map<std::string, std::string> remote;
+    engine::AdsMode ads = engine::AdsMode::Always;
     std::filesystem::path content = TOLVANE_CONTENT_DIR;
 };
 
@@ -67,6 +71,10 @@ std::string ParseArguments(const std::vector<std::string>& args, RunOptions& o) 
             const size_t eq = value.find('=');
             if (eq == std::string::npos || eq == 0) return "--remote needs KEY=VALUE: " + value;
             o.remote[value.substr(0, eq)] = value.substr(eq + 1);
+        } else if (flag == "--ads") {
+            const auto mode = engine::ParseAdsMode(value);
+            if (!mode) return "--ads needs always, never or fail: " + value;
+            o.ads = *mode;
         } else if (flag == "--content") {
             if (value.empty()) return "--content needs a folder";
             o.content = value;
@@ -133,6 +141,9 @@ int RunAppCommand(const std::vector<std::string>& args, std::ostream& out, std::
     platformOptions.contentDirectory = options.content;
     platformOptions.utcNow = options.now;
     platformOptions.remoteOverrides = options.remote;
+    platformOptions.ads = options.ads;
+    // Half a frame short, so that the advert ends on frame kAdvertFrames whatever the rounding of the sum.
+    platformOptions.advertSeconds = (kAdvertFrames - 0.5) / 60.0;
     platformOptions.report = [&err](const std::string& message) { err << "tolvane-sim: " << message << '\n'; };
     // Declared before the runtime, so the runtime's teardown still finds its platform.
     const std::unique_ptr<engine::PlatformServices> platform = engine::MakeFakePlatform(platformOptions);

@@ -92,6 +92,7 @@ void BuildOverlay(engine::Runtime& rt) {
     auto& fade = fadeObject.AddComponent<engine::Image>();
     fade.setRaycastTarget(false);
     auto& emoji = UiChild(rt, root, "Emoji", Vector2(220.0f, 220.0f), Vector2(0.0f, 420.0f)).AddComponent<engine::Image>();
+    emoji.setColor(Color(1.0f, 1.0f, 1.0f, 0.0f));   // shown by FXManager::PlayEmoji
     emoji.setRaycastTarget(false);
     auto& background = UiChild(rt, root, "RewardBackground", Vector2(1080.0f, 0.0f), Vector2(0.0f, 200.0f)).AddComponent<engine::Image>();
     background.setColor(Color(0.0f, 0.0f, 0.0f, 0.55f));

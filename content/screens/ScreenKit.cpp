@@ -248,7 +248,7 @@ UI::PushButton& MakePushButton(GameObject& parent, std::string analyticsName, st
     float labelLeft = 24.0f;
     if (icon != Icon::None) {
         const bool alone = label.empty();
-        MakeIcon(face.gameObject(), icon, iconSize, alone ? Vector2(0.0f) : Vector2(28.0f + iconSize * 0.5f, 0.0f),
+        MakeIcon(face.gameObject(), icon, iconSize, alone ? Vector2(0.0f) : Vector2(28.0f, 0.0f),
                  alone ? Anchor::Center : Anchor::Left);
         labelLeft = 40.0f + iconSize;
     }
@@ -256,7 +256,7 @@ UI::PushButton& MakePushButton(GameObject& parent, std::string analyticsName, st
     if (!label.empty()) {
         const float width = size.x - labelLeft - 24.0f;
         engine::Text& text = MakeText(face.gameObject(), "Label", std::move(label), Vector2(width, size.y - 20.0f),
-                                      Vector2(labelLeft + width * 0.5f, 0.0f), style.fontSize, style.labelColour,
+                                      Vector2(labelLeft, 0.0f), style.fontSize, style.labelColour,
                                       engine::TextAnchor::MiddleCenter, Anchor::Left);
         auto& drop = text.gameObject().AddComponent<engine::Shadow>();
         drop.setEffectColor(Color(0.0f, 0.0f, 0.0f, 0.28f));

@@ -3,6 +3,9 @@
 // chunky push buttons and procedural icons. Layout units are the screen canvas's, 1080 x 1920 portrait,
 // positions relative to the anchor (centre by default), y up.
 //
+// Build while waking is suspended (inside a scene's build) or under an inactive root that a test then
+// activates, so that every component wakes with the values the kit sets after adding it.
+//
 // Each group exposes `void Build<Group>Screens(ScreenBuild& build)` from content/screens/<Group>Screens.h;
 // MainSceneUI calls them and registers the screens they append with the main scene's UI manager.
 #pragma once

@@ -14,7 +14,7 @@ class AUITopCanvas : public engine::Component {
 public:
     // Set on registration.
     engine::Ref<AUIManager> UIManager;
-    void SetUIManager(AUIManager& manager) { UIManager = &manager; }
+    void SetUIManager(AUIManager& manager);
 
     virtual bool Visible() const { return m_visible; }
     virtual void SetVisible(bool visible) { m_visible = visible; }

@@ -106,7 +106,7 @@ TEST(DesktopScreenshotTest, ARoadLevelShowsSkyAndRoad) {
 
 TEST(DesktopScreenshotTest, AWrongOptionGetsTheUsageAndExitCode2) {
     const fs::path dir = ScratchDir("usage");
-    for (const char* args : {"--bogus", "--view-level", "--screenshot 2", "--width 10"}) {
+    for (const char* args : {"--bogus", "--view-level", "--screenshot 2", "--width 10", "--ads sometimes"}) {
         SCOPED_TRACE(args);
         const ProcessRun run = RunShell(std::string("'") + TOLVANE_DESKTOP_BINARY + "' " + args, dir / "log.txt");
         EXPECT_EQ(run.exitCode, 2);

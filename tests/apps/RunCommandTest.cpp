@@ -91,6 +91,17 @@ TEST(RunCommand, RemoteOverridesAndABrokenContentFolderAreReportedNotFatal) {
     EXPECT_EQ(r.report()["saved"]["sessionCount"], 1);
 }
 
+TEST(RunCommand, EveryAdvertModeStartsTheGame) {
+    for (const char* mode : {"always", "never", "fail"}) {
+        ScratchDir dir;
+        std::vector<std::string> args = Args(dir, "1709632800");
+        args.insert(args.end(), {"--ads", mode});
+        const Result r = RunApp(args);
+        EXPECT_EQ(r.code, 0) << mode << ": " << r.err;
+        EXPECT_EQ(r.report()["saved"]["sessionCount"], 1) << mode;
+    }
+}
+
 TEST(RunCommand, BadArgumentsPrintTheUsageAndExitWith2) {
     ScratchDir dir;
     const std::string d = dir.Path().string();
@@ -105,6 +116,8 @@ TEST(RunCommand, BadArgumentsPrintTheUsageAndExitWith2) {
         {"--data-dir", d, "--frames", "10", "--now", "yesterday"},
         {"--data-dir", d, "--frames", "10", "--remote", "=1"},
         {"--data-dir", d, "--frames", "10", "--colour", "red"},
+        {"--data-dir", d, "--frames", "10", "--ads", "sometimes"},
+        {"--data-dir", d, "--frames", "10", "--ads"},
         {"--data-dir", (dir.Path() / "file").string(), "--frames", "10"},
     };
     WriteText(dir.Path() / "file", "not a folder");
