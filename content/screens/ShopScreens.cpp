@@ -36,7 +36,8 @@ namespace Shapes = engine::ShapeSprites;
 constexpr Vector2 kItemSize{250.0f, 320.0f};
 constexpr float kItemRadius = 40.0f;
 constexpr Vector2 kListSize{1000.0f, 380.0f};
-constexpr Vector2 kTabSize{380.0f, 130.0f};
+constexpr Vector2 kTabSize{400.0f, 130.0f};
+constexpr float kTabTuck = 60.0f;   // how far a tab not shown stays off the right edge
 constexpr Vector2 kBuySize{620.0f, 168.0f};
 
 Color WithAlpha(Color c, float a) {
@@ -65,7 +66,6 @@ void BuildItemButton(GameObject& root) {
     // The selector frame sits behind the face, so it shows as a gold border.
     GameObject& selector = MakeNode(body, "Selector", kItemSize + Vector2(20.0f), Vector2(0.0f));
     MakeImage(selector, "Frame", kItemSize + Vector2(20.0f), Vector2(0.0f), Palette::Coin, Shapes::Rounded(kItemRadius + 10.0f));
-    MakeIcon(selector, Icon::Check, 64.0f, Vector2(-6.0f, -6.0f), Anchor::TopRight);
     GameObject& glow = MakeNode(body, "UnlockFx", kItemSize + Vector2(120.0f), Vector2(0.0f));
     MakeImage(glow, "Glow", kItemSize + Vector2(120.0f), Vector2(0.0f), WithAlpha(Palette::Star, 0.85f), Shapes::Soft(60.0f));
     glow.SetActive(false);
@@ -111,11 +111,16 @@ GameObject& ItemGroup(GameObject& content, const char* name) {
     return group;
 }
 
+// A tab stands in a holder that pushes it partly off the right edge; the tab shown slides out of it.
 UI::PushButton& Tab(GameObject& screen, const char* name, const char* label, Icon icon, float y) {
+    GameObject& holder = MakeNode(screen, std::string(name) + "Holder", kTabSize, Vector2(kTabTuck, y), Anchor::Right);
     ButtonStyle style;
     style.icon = icon;
-    style.fontSize = 38;
-    UI::PushButton& tab = MakePushButton(screen, name, label, kTabSize, Vector2(0.0f, y), Palette::Header, style, Anchor::Right);
+    style.fontSize = 34;
+    UI::PushButton& tab = MakePushButton(holder, name, label, kTabSize, Vector2(0.0f), Palette::Header, style);
+    // Labels start by the icon, so that the tucked-away part of the tab hides no letter.
+    for (const auto& text : EditorValues<UI::PushButton>::m_texts(tab))
+        if (text) text->setAlignment(engine::TextAnchor::MiddleLeft);
     // The tab that is shown cannot be pressed again; being pulled out says so better than a dark veil.
     if (auto& veil = EditorValues<UI::PushButton>::m_blackVeilObject(tab)) veil->SetActive(false);
     EditorValues<UI::PushButton>::m_blackVeilObject(tab) = nullptr;
@@ -156,9 +161,9 @@ void BuildShopScreens(ScreenBuild& build) {
                                           Palette::Secondary, back, Anchor::TopLeft);
 
     std::array<UI::PushButton*, 3> tabs{
-        &Tab(screen, "Shop_DanceTabBtn", "DANCES", Icon::Star, 170.0f),
-        &Tab(screen, "Shop_FinisherTabBtn", "FINISHERS", Icon::Hand, 10.0f),
-        &Tab(screen, "Shop_AccessoryTabBtn", "ACCESSORIES", Icon::Gem, -150.0f)};
+        &Tab(screen, "Shop_DanceTabBtn", "DANCES", Icon::Star, 400.0f),
+        &Tab(screen, "Shop_FinisherTabBtn", "FINISHERS", Icon::Hand, 245.0f),
+        &Tab(screen, "Shop_AccessoryTabBtn", "ACCESSORIES", Icon::Gem, 90.0f)};
 
     // The list card: the item list, then the buy buttons under it.
     GameObject& card = MakeNode(screen, "ShopCard", Vector2(1040.0f, 790.0f), Vector2(0.0f, 40.0f), Anchor::Bottom);
@@ -193,13 +198,16 @@ void BuildShopScreens(ScreenBuild& build) {
     buy.bounce = true;
     UI::PushButton& random = MakePushButton(card, "Shop_UnlockRndBtn - Finisher", "0", kBuySize, Vector2(0.0f, -275.0f),
                                             Palette::Primary, buy);
-    MakeText(card, "RandomCaption", "UNLOCK RANDOM", Vector2(620.0f, 56.0f), Vector2(0.0f, -155.0f), TypeSize::Small,
-             Palette::TextDark);
+    // Each caption rides on its button, so it shows and hides with it.
+    MakeText(random.gameObject(), "Caption", "UNLOCK RANDOM", Vector2(620.0f, 56.0f), Vector2(0.0f, 120.0f),
+             TypeSize::Small, Palette::TextDark);
     ButtonStyle advert;
     advert.advertButton = true;
     advert.shine = true;
     UI::PushButton& freeMoney = MakePushButton(card, "Shop_FreeMoneyRVBtn", "+200", kBuySize, Vector2(0.0f, -275.0f),
                                                Palette::Advert, advert);
+    MakeText(freeMoney.gameObject(), "Caption", "FREE COINS", Vector2(620.0f, 56.0f), Vector2(0.0f, 120.0f),
+             TypeSize::Small, Palette::TextDark);
 
     // Over everything while an unlock plays: catches every touch.
     GameObject& blocker = MakeNode(screen, "ClickBlocker", Vector2(0.0f), Vector2(0.0f));

@@ -8,6 +8,7 @@
 
 #include "engine/core/ColorMath.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/QuaternionMath.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -25,15 +26,6 @@ uint32_t NameHash(std::string_view text) {
         hash *= 16777619u;
     }
     return hash;
-}
-
-// Shape names the screen renderer draws without a picture.
-const char* GlyphOf(UnlockableContentType type) {
-    switch (type) {
-        case UnlockableContentType::Danse: return "star";
-        case UnlockableContentType::Finisher: return "triangle";
-        default: return "diamond";
-    }
 }
 
 }  // namespace
@@ -74,6 +66,36 @@ engine::GameObject& ItemIcon::AddShape(const std::string& name, const std::strin
     return object;
 }
 
+// Shape names the screen renderer draws without a picture: "circle", "diamond", "rounded:R".
+void ItemIcon::AddGlyph(UnlockableContentType type, float side) {
+    const engine::Color white(1.0f, 1.0f, 1.0f, 1.0f);
+    const auto rounded = [side](float radius) { return "rounded:" + std::to_string(static_cast<int>(side * radius)); };
+    const auto at = [side](float x, float y) { return engine::Vector2(x * side, y * side); };
+    switch (type) {
+        case UnlockableContentType::Danse: {   // a note: head, stem and flag
+            AddShape("Icon_NoteHead", "circle", at(0.24f, 0.2f), at(-0.07f, -0.14f), white);
+            AddShape("Icon_NoteStem", rounded(0.03f), at(0.065f, 0.42f), at(0.035f, 0.05f), white);
+            engine::GameObject& flag = AddShape("Icon_NoteFlag", rounded(0.04f), at(0.2f, 0.08f), at(0.12f, 0.21f), white);
+            flag.transform().setLocalRotation(engine::Quat::Euler(0.0f, 0.0f, -35.0f));
+            break;
+        }
+        case UnlockableContentType::Finisher: {   // a fist: four knuckles over the palm, the thumb across
+            AddShape("Icon_Palm", rounded(0.08f), at(0.4f, 0.28f), at(0.0f, -0.07f), white);
+            for (int i = 0; i < 4; ++i)
+                AddShape("Icon_Knuckle" + std::to_string(i), "circle", at(0.12f, 0.12f),
+                         at(-0.15f + 0.1f * static_cast<float>(i), 0.1f), white);
+            AddShape("Icon_Thumb", rounded(0.04f), at(0.24f, 0.085f), at(-0.04f, -0.05f),
+                     engine::Color(0.86f, 0.88f, 0.95f, 1.0f));
+            break;
+        }
+        default: {   // a gem with a glint
+            AddShape("Icon_Gem", "diamond", at(0.42f, 0.5f), at(0.0f, 0.0f), white);
+            AddShape("Icon_Glint", "diamond", at(0.1f, 0.14f), at(-0.07f, 0.08f), engine::Color(0.8f, 0.92f, 1.0f, 1.0f));
+            break;
+        }
+    }
+}
+
 void ItemIcon::Show(UnlockableContentType type, const UnlockableContent& item) {
     for (const engine::Ref<engine::GameObject>& part : m_parts)
         if (part) runtime().Destroy(*part);
@@ -84,12 +106,11 @@ void ItemIcon::Show(UnlockableContentType type, const UnlockableContent& item) {
     const float side = std::max(std::min(area.width, area.height), 1.0f);
     const engine::Color badge = BadgeColour(item.icon);
     const engine::Color rim = engine::ColorMath::Lerp(badge, engine::Color(1.0f, 1.0f, 1.0f, 1.0f), 0.45f);
-    const engine::Color white(1.0f, 1.0f, 1.0f, 1.0f);
 
     AddShape("Icon_Badge", "circle", engine::Vector2(side), engine::Vector2(0.0f), badge);
     AddShape("Icon_Rim", "ring:" + std::to_string(static_cast<int>(side * 0.05f)), engine::Vector2(side),
              engine::Vector2(0.0f), rim);
-    AddShape("Icon_Glyph", GlyphOf(type), engine::Vector2(side * 0.5f), engine::Vector2(0.0f, side * 0.02f), white);
+    AddGlyph(type, side);
 
     // One to three marks around the glyph, at angles of their own, so that two items of a kind differ in
     // more than their colour.

@@ -33,6 +33,8 @@ public:
     static engine::Color BadgeColour(std::string_view iconName);
 
 private:
+    // The kind's glyph in white, `side` the badge's diameter.
+    void AddGlyph(UnlockableContentType type, float side);
     engine::GameObject& AddShape(const std::string& name, const std::string& sprite, engine::Vector2 size,
                                  engine::Vector2 position, engine::Color colour);
 

@@ -109,7 +109,10 @@ void ShopPanel::OnDisable() {
 
 void ShopPanel::ShowPage(int /*pageIndex*/) {
     SetCanClick(true);
-    StartCoroutine(CreateSkinButtonsCR(m_currentPageIndex));
+    // A tab chosen while the previous one is still being built replaces that build, so its buttons never
+    // join the list unowned.
+    StopCoroutine(m_createButtons);
+    m_createButtons = StartCoroutine(CreateSkinButtonsCR(m_currentPageIndex));
 
     for (int k = 0; k < 3; ++k) {
         m_tabTweens[k].Pause();

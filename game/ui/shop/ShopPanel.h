@@ -105,6 +105,7 @@ private:
     int m_currentPrice = 0;
 
     engine::TweenHandle m_scrollTween;
+    engine::CoroutineHandle m_createButtons;
     std::vector<engine::Subscription> m_subscriptions;
 };
 

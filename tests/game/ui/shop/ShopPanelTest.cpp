@@ -96,6 +96,17 @@ TEST_F(ShopTest, ItemButtonsAreNamedAndGroupedByClaimAndOwnership) {
     EXPECT_FLOAT_EQ(Item(2).ScrollPosition(), 2 * kItemWidth + kItemWidth * 0.5f);
 }
 
+TEST_F(ShopTest, ATabChosenWhileTheListIsBuiltLeavesOnlyItsOwnButtons) {
+    Start();
+    ui->OpenPanel<ShopPanel>(true, false);
+    tabs[0]->InvokeOnClick();   // in the same frame: the finishers' buttons are not built yet
+    StepFrames(2);
+    size_t buttons = 0;
+    for (engine::GameObject* group : groups) buttons += group->transform().children().size();
+    EXPECT_EQ(buttons, 3u) << "the three dances, and no finisher";
+    EXPECT_EQ(shop->skinBtns().size(), 3u);
+}
+
 TEST_F(ShopTest, RandomUnlockTakesThePriceAndEquipsTheNewItem) {
     Start();
     ApplicationManager::datas().setSoftCurrency(150);
