@@ -40,7 +40,7 @@ constexpr int kEnvironmentCount = 2;
 constexpr int kPaletteCount = Content::kAuthoredPresets / 3;
 
 constexpr Vector2 kCardSize{1010.0f, 1780.0f};
-constexpr Vector2 kLevelCell{214.0f, 92.0f};
+constexpr Vector2 kLevelCell{290.0f, 92.0f};
 constexpr float kRowHeight = 96.0f;
 
 ButtonStyle Compact() {
@@ -54,8 +54,8 @@ UI::PushButton& Button(GameObject& card, const std::string& name, const std::str
     return MakePushButton(card, name, label, Vector2(width, kRowHeight), Vector2(x, y), colour, Compact());
 }
 
-void Caption(GameObject& card, const std::string& text, float y) {
-    MakeText(card, "Caption", text, Vector2(900.0f, 50.0f), Vector2(0.0f, y), 34, Palette::TextMuted,
+void Caption(GameObject& card, const std::string& text, float y, float left = -470.0f, float width = 940.0f) {
+    MakeText(card, "Caption", text, Vector2(width, 50.0f), Vector2(left + width * 0.5f, y), 34, Palette::TextMuted,
              engine::TextAnchor::MiddleLeft, Anchor::Center, false);
 }
 
@@ -147,9 +147,10 @@ void BuildCheatScreens(ScreenBuild& build) {
     y -= 95.0f;
     Caption(card, "Camera", y);
     y -= 70.0f;
-    auto cameras = ChoiceRow(card, "Cheat_Camera", "Cam ", kCameraCount, -470.0f, 470.0f, y, Palette::Header);
+    auto cameras = ChoiceRow(card, "Cheat_Camera", "", kCameraCount, -470.0f, 470.0f, y, Palette::Header);
     y -= 95.0f;
-    Caption(card, "Environment                               Palette", y);
+    Caption(card, "Environment", y, -470.0f, 400.0f);
+    Caption(card, "Palette", y, -40.0f, 510.0f);
     y -= 70.0f;
     auto enviros = ChoiceRow(card, "Cheat_Enviro", "Env ", kEnvironmentCount, -470.0f, -70.0f, y, Palette::Header);
     auto palettes = ChoiceRow(card, "Cheat_Palette", "", kPaletteCount, -40.0f, 470.0f, y, Palette::Header);
@@ -181,7 +182,7 @@ void BuildCheatScreens(ScreenBuild& build) {
     scroll.setHorizontal(false);
     GameObject& levels = MakeNode(list, "Levels", Vector2(900.0f, 0.0f), Vector2(0.0f, -20.0f), Anchor::Top);
     auto& grid = levels.AddComponent<UI::GridLayout>();
-    grid.columns = 4;
+    grid.columns = 3;
     grid.cellSize = kLevelCell;
     grid.spacing = Vector2(14.0f, 14.0f);
     scroll.setContent(levels.GetComponent<engine::RectTransform>());
