@@ -2,6 +2,8 @@
 #include "content/scenes/MainSceneUI.h"
 
 #include "content/screens/ScreenKit.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SynthClips.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
@@ -168,7 +170,11 @@ MainSceneUI BuildMainSceneUI(engine::Runtime& rt, GameManager& gameManager) {
     UI::ProcessingPopup& processing = BuildProcessingPopup(build);
     engine::Button& cheat = BuildCheatButton(root);
 
-    rt.CreateGameObject("UISounds").AddComponent<UI::UISounds>();
+    engine::GameObject& sounds = rt.CreateGameObject("UISounds");
+    auto& click = sounds.AddComponent<engine::AudioSource>();
+    click.clip = engine::SynthClips::Click();
+    click.volume = 0.6f;
+    EditorValues<UI::UISounds>::m_audioSource(sounds.AddComponent<UI::UISounds>()) = &click;
 
     auto& ui = canvasObject.AddComponent<UI::MainSceneUIManager>();
     using Manager = EditorValues<UI::AUIManager>;

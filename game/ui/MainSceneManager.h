@@ -32,7 +32,8 @@ public:
     // Shows an interstitial when ApplicationManager::canWatchInterstitial allows it; nothing otherwise.
     void ShowInterstitial();
     // False (the callback is never called) when no rewarded video may be watched now; else true, and the
-    // callback hears Rewarded or Failed exactly once when the advert ends. `location` is not used.
+    // callback hears Rewarded or Failed exactly once when the advert ends, which may be before this returns
+    // (a kit that fails at once). `location` is not used.
     bool ShowRewardedVideo(std::function<void(RewardedVideoEvent)> callback, std::string_view location = {});
     void CloseActivePopup(bool force);
     // ApplicationManager::Quit.

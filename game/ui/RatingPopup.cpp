@@ -2,6 +2,7 @@
 #include "game/ui/RatingPopup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/core/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/PlatformServices.h"
@@ -120,6 +121,11 @@ void RatingAlertWindow::CloseWith(Answer answer) {
         popup->UIManager->ClosePopup(popup->GetType());
     else
         popup->Close();
+}
+
+void RatingAlertWindow::Update() {
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    if (RatingPopup* popup = GetComponent<RatingPopup>(); popup && popup->isShown()) popup->OnBackAction();
 }
 
 void RatingAlertWindow::PressPositiveButton() { CloseWith(Answer::Positive); }

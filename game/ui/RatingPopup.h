@@ -62,7 +62,8 @@ private:
 };
 
 // The package's alert-window component, on the rating popup's object: showing opens the popup, and each
-// button closes it (positive after the player chose to rate).
+// button closes it (positive after the player chose to rate). While the popup shows, the window takes the
+// back key and hands it to RatingPopup::OnBackAction (the popup is not closable, so the UI manager leaves it).
 class RatingAlertWindow : public engine::Component, public engine::IRatingAlertWindow {
 public:
     void ShowAlert() override;
@@ -72,6 +73,9 @@ public:
 
     enum class Answer { None, Positive, Negative, Neutral };
     Answer lastAnswer() const { return m_lastAnswer; }
+
+protected:
+    void Update() override;
 
 private:
     void CloseWith(Answer answer);

@@ -78,14 +78,14 @@ TEST_F(RatingPopupTest, ShowingOpensTheFirstPageAndYesMovesToTheStars) {
 
 TEST_F(RatingPopupTest, BackOnEachPagePressesTheWindowsNegativeOrNeutralButton) {
     Build();
-    popup->OnBackAction();
+    PressBackKey();
     EXPECT_EQ(window->lastAnswer(), RatingAlertWindow::Answer::Negative);
     EXPECT_FALSE(popup->isShown());
 
     ASSERT_TRUE(platform->ratingPrompt.ShowNow());
     EXPECT_TRUE(like->activeSelf()) << "each showing starts on the first page";
     yesLike->Press();
-    popup->OnBackAction();
+    PressBackKey();
     EXPECT_EQ(window->lastAnswer(), RatingAlertWindow::Answer::Neutral);
     EXPECT_FALSE(popup->isShown());
 }
