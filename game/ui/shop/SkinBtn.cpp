@@ -1,6 +1,8 @@
 // The shop item button: status covers, equip, advert unlock and the unlock show.
 #include "game/ui/shop/SkinBtn.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
@@ -82,8 +84,11 @@ void SkinBtn::OnClickRV() {
     const engine::Ref<SkinBtn> self(this);
     const UnlockableContentType type = m_type;
     const int index = m_itemIndex;
+    // A kit that fails at once answers before the call returns; blocking after that would block for good.
+    const auto answered = std::make_shared<bool>(false);
     const bool shown = scene->ShowRewardedVideo(
-        [self, type, index](RewardedVideoEvent adEvent) {
+        [self, type, index, answered](RewardedVideoEvent adEvent) {
+            *answered = true;
             if (SkinBtn* button = self.get()) {
                 button->OnRVUnlockSkin(adEvent);
                 return;
@@ -93,7 +98,7 @@ void SkinBtn::OnClickRV() {
                 SetCanClickAction.Invoke(true);
         },
         "shop_item");
-    if (shown) SetCanClickAction.Invoke(false);
+    if (shown && !*answered) SetCanClickAction.Invoke(false);
 }
 
 void SkinBtn::OnRVUnlockSkin(RewardedVideoEvent adEvent) {

@@ -2,9 +2,14 @@
 // advert-item rules this game settles.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/platform/Adverts.h"
+#include "engine/platform/PlatformServices.h"
 #include "tests/game/ui/shop/ShopFixture.h"
 
 namespace shop_test {
@@ -99,6 +104,38 @@ TEST_F(ShopTest, AnAdvertWatchedAfterTheShopClosedStillUnlocksItsItem) {
     StepSeconds(2.5f);
     EXPECT_TRUE(ApplicationManager::datas().IsContentUnlocked(UnlockableContentType::Danse, 1));
     EXPECT_EQ(heard.canClick, (std::vector<bool>{false, true}));
+}
+
+// A kit whose rewarded videos fail inside the call that asks for them.
+class FailingAtOnceKit : public engine::IAdvertKit {
+public:
+    bool IsMediationInitialized() const override { return true; }
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    bool IsInterstitialReady() const override { return false; }
+    void ShowInterstitial(std::string, std::function<void(engine::AdvertResult)> onDone) override {
+        onDone(engine::AdvertResult::Failed);
+    }
+    bool IsRewardedVideoReady() const override { return true; }
+    void ShowRewardedVideo(std::string, std::function<void(engine::AdvertResult)> onDone) override {
+        onDone(engine::AdvertResult::Failed);
+    }
+    double SecondsSinceLastAdvert() const override { return -1.0; }
+    void Update(double) override {}
+};
+
+TEST_F(ShopTest, AnAdvertFailingAtOnceLeavesClicksAllowed) {
+    Start();
+    platform->adverts = std::make_unique<FailingAtOnceKit>();
+    Open();
+    tabs[0]->InvokeOnClick();
+    StepFrames(2);
+    Heard heard;
+    Item(1).InvokeOnClick();
+    StepFrames(1);
+    EXPECT_EQ(heard.canClick, (std::vector<bool>{true}));
+    EXPECT_TRUE(shop->CanClick());
+    EXPECT_FALSE(ApplicationManager::datas().IsContentUnlocked(UnlockableContentType::Danse, 1));
 }
 
 TEST_F(ShopTest, LockedAdvertItemFollowsVideoAvailabilityButAnOwnedOneDoesNot) {
