@@ -50,7 +50,10 @@ void BuildCamera(engine::Runtime& rt) {
     object.transform().setPosition(Vector3(0.0f, 6.0f, 10.0f));
     auto& camera = object.AddComponent<engine::Camera>();
     camera.farClipPlane = 600.0f;
-    object.AddComponent<engine::CameraBrain>();
+    auto& brain = object.AddComponent<engine::CameraBrain>();
+    // The shop's camera is the only one before the first level arrives; the level's first view must not
+    // swoop in from it, and leaving the shop returns to the home view at once as its card slides away.
+    brain.customBlends().push_back({"ShopCamera", "StartCamera", {engine::CameraBlendStyle::Cut, 0.0f}});
     auto& shake = object.AddComponent<ScreenShakeHelper>();
     EditorValues<ScreenShakeHelper>::m_noiseProfile(shake) = Content::ShakeNoiseProfile();
     EditorValues<ScreenShakeHelper>::m_masterGain(shake) = 1.0f;

@@ -21,23 +21,10 @@
 #include "game/ui/UIEditorValues.h"
 #include "game/ui/UISounds.h"
 
-// Each screen group's builder, once its branch has delivered it.
-#if __has_include("content/screens/HomeScreens.h")
 #include "content/screens/HomeScreens.h"
-#define TOLVANE_HOME_SCREENS 1
-#endif
-#if __has_include("content/screens/ResultScreens.h")
 #include "content/screens/ResultScreens.h"
-#define TOLVANE_RESULT_SCREENS 1
-#endif
-#if __has_include("content/screens/ShopScreens.h")
 #include "content/screens/ShopScreens.h"
-#define TOLVANE_SHOP_SCREENS 1
-#endif
-#if __has_include("content/screens/CheatScreens.h")
 #include "content/screens/CheatScreens.h"
-#define TOLVANE_CHEAT_SCREENS 1
-#endif
 
 namespace Tolvane {
 
@@ -51,18 +38,10 @@ namespace Shapes = engine::ShapeSprites;
 
 // Called from inside namespace Tolvane, so a builder declared in Tolvane or in Tolvane::Screens is found.
 void BuildScreenGroups(ScreenBuild& build) {
-#ifdef TOLVANE_HOME_SCREENS
     BuildHomeScreens(build);
-#endif
-#ifdef TOLVANE_RESULT_SCREENS
     BuildResultScreens(build);
-#endif
-#ifdef TOLVANE_SHOP_SCREENS
     BuildShopScreens(build);
-#endif
-#ifdef TOLVANE_CHEAT_SCREENS
     BuildCheatScreens(build);
-#endif
     (void)build;
 }
 

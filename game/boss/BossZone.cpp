@@ -23,6 +23,7 @@
 #include "game/levels/GameManager.h"
 #include "game/levels/Level.h"
 #include "game/player/Player.h"
+#include "game/ui/results/LosePopup.h"
 
 namespace Tolvane {
 
@@ -64,7 +65,7 @@ void BossZone::Awake() {
         Player::onPlayerMiscPsPlay.Subscribe([this](engine::TemplateRef miscPs) { OnPlayerMiscPsPlay(std::move(miscPs)); }));
     m_subscriptions.push_back(Player::onPlayerDeathFromBoss.Subscribe([this] { OnPlayerDeath(); }));
     m_subscriptions.push_back(Player::onPlayerReviveDuringBoss.Subscribe([this] { ResetBoss(); }));
-    // The lose popup's onRetry joins OnRetry once the popup exists.
+    m_subscriptions.push_back(UI::LosePopup::onRetry.Subscribe([this] { OnRetry(); }));
 
     setBossHealth(m_bossBaseHealth);
 

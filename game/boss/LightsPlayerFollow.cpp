@@ -8,6 +8,7 @@
 #include "game/levels/GameManager.h"
 #include "game/levels/Level.h"
 #include "game/player/Player.h"
+#include "game/ui/results/LosePopup.h"
 
 namespace Tolvane {
 
@@ -28,7 +29,7 @@ void LightsPlayerFollow::Awake() {
     m_subscriptions.push_back(GameManager::onLevelLoaded.Subscribe([this] { OnLevelLoaded(); }));
     m_subscriptions.push_back(CheatCanvas::onSpecificLevelLoaded.Subscribe([this] { StopFollowing(); }));
     m_subscriptions.push_back(CheatCanvas::onModelSwaped.Subscribe([this] { StopFollowing(); }));
-    // The lose popup's onRetry joins OnRetry once the popup exists.
+    m_subscriptions.push_back(UI::LosePopup::onRetry.Subscribe([this] { OnRetry(); }));
 }
 
 void LightsPlayerFollow::OnLevelLoaded() {

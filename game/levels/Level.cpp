@@ -19,6 +19,7 @@
 #include "game/objects/BlockLine.h"
 #include "game/objects/Gem.h"
 #include "game/player/Player.h"
+#include "game/ui/results/LosePopup.h"
 
 namespace Tolvane {
 
@@ -51,7 +52,7 @@ void Level::Awake() {
     m_subscriptions.push_back(CheatCanvas::onCameraSelection.Subscribe([this](int index) { OnCameraSelection(index); }));
     m_subscriptions.push_back(CheatCanvas::onCameraSmoothToggle.Subscribe([this](bool flag) { OnCameraSmooth(flag); }));
     m_subscriptions.push_back(CheatCanvas::onEnviroChange.Subscribe([this](int index) { OnSelectEnvironment(index); }));
-    // The lose popup's onRetry → OnRetry joins here once the popup exists.
+    m_subscriptions.push_back(UI::LosePopup::onRetry.Subscribe([this] { OnRetry(); }));
 }
 
 engine::VirtualCamera* Level::levelVCamera() const {

@@ -6,13 +6,14 @@
 #include "game/levels/GameManager.h"
 #include "game/levels/Level.h"
 #include "game/player/Player.h"
+#include "game/ui/results/LosePopup.h"
 
 namespace Tolvane {
 
 void WaterPool::Awake() {
     m_subscriptions.push_back(GameManager::onLevelLoaded.Subscribe([this] { OnLevelLoaded(); }));
     m_subscriptions.push_back(GameManager::OnLevelEnd.Subscribe([this](bool win) { OnLevelEnd(win); }));
-    // The lose popup's onRetry → OnRetry joins here once the popup exists.
+    m_subscriptions.push_back(UI::LosePopup::onRetry.Subscribe([this] { OnRetry(); }));
     if (m_environmentTypeIndex != CheatCanvas::enviroIndex()) gameObject().SetActive(false);
 }
 

@@ -46,6 +46,7 @@
 #include "game/player/PlayerRules.h"
 #include "game/player/WalkAnimationEventCaller.h"
 #include "game/track/BezierSpline.h"
+#include "game/ui/shop/SkinBtn.h"
 
 namespace Tolvane {
 
@@ -113,8 +114,8 @@ void Player::Awake() {
     m_subscriptions.push_back(StarPickup::onStarCollect.Subscribe([this] { OnStarCollect(); }));
     m_subscriptions.push_back(WalkAnimationEventCaller::onWalk.Subscribe([this](bool left) { OnWalk(left); }));
     m_subscriptions.push_back(Boss::onRingCollision.Subscribe([this] { OnBossRingCollision(); }));
-    // The shop's equip event (SkinBtn.onEquipUnlockableContentAction → PreviewSelectedItem) joins here once
-    // the shop's item buttons exist.
+    m_subscriptions.push_back(UI::SkinBtn::onEquipUnlockableContentAction.Subscribe(
+        [this](UnlockableContentType type, int index) { PreviewSelectedItem(type, index); }));
     m_subscriptions.push_back(BlockLine::onBlockZoneEntered.Subscribe([this] { OnBlockZoneEntered(); }));
     m_subscriptions.push_back(BrickWallArea::onBrickWallEntered.Subscribe([this](int s) { OnBrickWallEntered(s); }));
     m_subscriptions.push_back(BossZone::onBossFinishPlayerContact.Subscribe([this] { OnBossFinisherContact(); }));

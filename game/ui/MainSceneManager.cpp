@@ -7,12 +7,8 @@
 #include "game/levels/GameManager.h"
 #include "game/ui/RatingPopup.h"
 
-// The home screen joins the build with its own branch; until then the scene opens no panel on its first
-// frame (the stand-in run starter loads the level).
-#if __has_include("game/ui/home/MainPanel.h")
+#include "engine/core/Log.h"
 #include "game/ui/home/MainPanel.h"
-#define TOLVANE_HAS_MAIN_PANEL 1
-#endif
 
 namespace Tolvane::UI {
 
@@ -24,9 +20,11 @@ RewardedVideoEvent MainSceneManager::RewardFromStatus(std::string_view status) {
 
 void MainSceneManager::Start() {
     MainSceneUIManager* ui = UI();
-#ifdef TOLVANE_HAS_MAIN_PANEL
-    if (ui) ui->OpenPanel<MainPanel>(true, false).LauchLevel();
-#endif
+    // A scene without its home screen (a test scene, a broken layout) says so and stays up without a level.
+    if (ui && ui->FindPanel<MainPanel>())
+        ui->OpenPanel<MainPanel>(true, false).LauchLevel();
+    else if (ui)
+        engine::Debug::LogWarning("MainSceneManager - the scene has no MainPanel, so no level is launched");
     if (ui && runtime().hasPlatform())
         if (RatingPopup* rating = ui->FindPopup<RatingPopup>())
             if (auto* window = rating->GetComponent<RatingAlertWindow>())

@@ -5,12 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/ui/MainSceneManager.h"
 
-// The leave-game popup joins the build with the result screens; until then the back key on the root panel
-// falls back to the base rule (quitting).
-#if __has_include("game/ui/results/LeaveGamePopup.h")
 #include "game/ui/results/LeaveGamePopup.h"
-#define TOLVANE_HAS_LEAVE_GAME_POPUP 1
-#endif
 
 namespace Tolvane::UI {
 
@@ -24,11 +19,7 @@ void MainSceneUIManager::Start() {
 }
 
 void MainSceneUIManager::OnLeaveRootPanel() {
-#ifdef TOLVANE_HAS_LEAVE_GAME_POPUP
     OpenPopup<LeaveGamePopup>();
-#else
-    AUIManager::OnLeaveRootPanel();
-#endif
 }
 
 }  // namespace Tolvane::UI

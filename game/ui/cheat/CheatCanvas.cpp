@@ -22,11 +22,7 @@
 #include "game/ui/PushButton.h"
 #include "game/ui/cheat/GridLayout.h"
 
-// The home screen joins the build with its own branch; until then the main panel is found as the root.
-#if __has_include("game/ui/home/MainPanel.h")
 #include "game/ui/home/MainPanel.h"
-#define TOLVANE_HAS_MAIN_PANEL 1
-#endif
 
 namespace Tolvane::UI {
 
@@ -268,12 +264,7 @@ void CheatCanvas::BuildLevelButtons() {
 void CheatCanvas::OpenMainPanel() {
     MainSceneUIManager* manager = UIManager.get();
     if (!manager) return;
-#ifdef TOLVANE_HAS_MAIN_PANEL
     manager->OpenPanel<MainPanel>(true, false);
-#else
-    // The main scene opens its main panel first, so its root panel is the main panel.
-    if (manager->rootPanel()) manager->OpenPanel(*manager->rootPanel(), true, false);
-#endif
 }
 
 }  // namespace Tolvane::UI

@@ -1,34 +1,22 @@
-// The result popups' calls into the home screens. Until the home screens join the build, the level is
-// launched straight through the game manager and there is no coin display to show.
+// The result popups' calls into the home screens: the coin display, and the next level launched from the
+// main panel (which becomes the root again).
 #include "game/ui/results/HomeScreenLinks.h"
 
 #include "game/core/ApplicationManager.h"
 #include "game/levels/GameManager.h"
 #include "game/ui/AUIManager.h"
-
-#if __has_include("game/ui/home/MainPanel.h") && __has_include("game/ui/home/MoneyTopCanvas.h")
 #include "game/ui/home/MainPanel.h"
 #include "game/ui/home/MoneyTopCanvas.h"
-#define TOLVANE_HOME_SCREENS 1
-#else
-#define TOLVANE_HOME_SCREENS 0
-#endif
 
 namespace Tolvane::UI {
 
-void ShowMoneyDisplay([[maybe_unused]] AUIManager& manager) {
-#if TOLVANE_HOME_SCREENS
+void ShowMoneyDisplay(AUIManager& manager) {
     manager.ShowTopCanvas<MoneyTopCanvas>();
-#endif
 }
 
-void LaunchLevelOnMainPanel([[maybe_unused]] AUIManager& manager) {
-#if TOLVANE_HOME_SCREENS
+void LaunchLevelOnMainPanel(AUIManager& manager) {
     manager.OpenPanel<MainPanel>(true, false).LauchLevel();
     manager.SetCurrentPanelAsRoot();
-#else
-    if (GameManager* game = GameManager::instance()) game->LoadLevel(ApplicationManager::datas().level());
-#endif
 }
 
 }  // namespace Tolvane::UI

@@ -32,13 +32,10 @@
 #include "game/ui/UIEditorValues.h"
 #include "game/ui/results/ResultEditorValues.h"
 
-// The popups end on the home screen and show its coin display: with the home screens in the build, the
-// manager gets those two as well (bare, as the popups need nothing more of them).
-#if __has_include("game/ui/home/MainPanel.h") && __has_include("game/ui/home/MoneyTopCanvas.h")
+// The popups end on the home screen and show its coin display, so the manager gets those two as well
+// (bare, as the popups need nothing more of them).
 #include "game/ui/home/MainPanel.h"
 #include "game/ui/home/MoneyTopCanvas.h"
-#define RESULTS_TEST_HOME_SCREENS 1
-#endif
 
 namespace Tolvane {
 template <>
@@ -157,10 +154,8 @@ private:
         EditorValues<UI::ProcessingPopup>::m_message(processingPopup) = MakeChild(processing, "Message").AddComponent<engine::Text>();
         EditorValues<UI::AUIManager>::m_processingPopup(*uiManager) = processingPopup;
         addPopups(uiRoot);
-#ifdef RESULTS_TEST_HOME_SCREENS
         EditorValues<UI::AUIManager>::m_panels(*uiManager).push_back(MakeChild(uiRoot, "MainPanel").AddComponent<UI::MainPanel>());
         EditorValues<UI::AUIManager>::m_topCanvases(*uiManager).push_back(MakeChild(uiRoot, "Money").AddComponent<UI::MoneyTopCanvas>());
-#endif
         // The scene manager's first frame opens the home screen, which these tests do not build.
         auto& scene = rt.CreateGameObject("SceneManager", &root.transform()).AddComponent<UI::MainSceneManager>();
         scene.setEnabled(false);
