@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,7 @@ struct Runner {
     float health;
     int steadyLevels;
 };
+void PrintTo(const Runner& r, std::ostream* os) { *os << r.health << " health, steady for " << r.steadyLevels << " levels"; }
 
 class EconomyBalance : public ::testing::TestWithParam<Runner> {};
 
