@@ -63,37 +63,40 @@ TrapTemplates AuthorTraps(const EffectTemplates& fx) {
     auto looks = std::make_shared<TrapLooks>();
     TrapTemplates traps;
 
+    // Every trap leaves a careful runner a lane at every moment of its loop (tests/content/TrapFairnessTest):
+    // the saw never covers both sides at once and dwells at its ends, a pendulum sweeps only the half of the
+    // road around its post, and the bar guards the centre while the side lanes stay clear.
     traps.saw = MakeTemplate("SawTrap", [looks, fx](engine::GameObject& root) {
         auto& saw = root.AddComponent<SawMovement>();
-        Part(root, "Rail", Primitives::Box(Vector3(5.0f, 0.08f, 0.3f)), looks->frame, Vector3(0.0f, 0.04f, 0.0f));
+        Part(root, "Rail", Primitives::Box(Vector3(4.4f, 0.08f, 0.3f)), looks->frame, Vector3(0.0f, 0.04f, 0.0f));
         engine::GameObject& body = Child(root, "Body");
         engine::GameObject& visual = Child(body, "Visual", Vector3(0.0f, 0.6f, 0.0f));
-        SawBlade(visual, *looks, 0.9f);
-        MakeLethal(body, Vector3(1.8f, 1.5f, 0.4f), Vector3(0.0f, 0.6f, 0.0f), fx, 1.0f);
+        SawBlade(visual, *looks, 0.8f);
+        MakeLethal(body, Vector3(1.6f, 1.4f, 0.4f), Vector3(0.0f, 0.6f, 0.0f), fx, 1.0f);
         EditorValues<SawMovement>::m_body(saw) = body;
         EditorValues<SawMovement>::m_visual(saw) = visual;
-        EditorValues<SawMovement>::m_minXPosition(saw) = -2.0f;
-        EditorValues<SawMovement>::m_maxXPosition(saw) = 2.0f;
-        EditorValues<SawMovement>::m_duration(saw) = 4.0f;
+        EditorValues<SawMovement>::m_minXPosition(saw) = -1.6f;
+        EditorValues<SawMovement>::m_maxXPosition(saw) = 1.6f;
+        EditorValues<SawMovement>::m_duration(saw) = 6.0f;
         EditorValues<SawMovement>::m_rotationSpeed(saw) = 360.0f;
     });
 
     traps.pendulum = MakeTemplate("PendulumTrap", [looks, fx](engine::GameObject& root) {
         auto& pendulum = root.AddComponent<PendulumMovement>();
         for (float side : {-1.0f, 1.0f})
-            Part(root, side < 0 ? "LeftPost" : "RightPost", Primitives::Box(Vector3(0.3f, 6.0f, 0.3f)), looks->frame,
-                 Vector3(3.6f * side, 3.0f, 0.0f));
-        Part(root, "Beam", Primitives::Box(Vector3(7.5f, 0.3f, 0.3f)), looks->frame, Vector3(0.0f, 6.0f, 0.0f));
-        engine::GameObject& pivot = Child(root, "Pivot", Vector3(0.0f, 6.0f, 0.0f));
-        Part(pivot, "Arm", Primitives::Cylinder(0.06f, 4.4f, 8), looks->steel, Vector3(0.0f, -2.2f, 0.0f));
-        engine::GameObject& blade = Child(pivot, "Blade", Vector3(0.0f, -4.8f, 0.0f));
-        Part(blade, "Head", Primitives::Box(Vector3(1.6f, 0.8f, 0.2f)), looks->danger);
-        Part(blade, "Edge", Primitives::Box(Vector3(1.8f, 0.15f, 0.1f)), looks->steel, Vector3(0.0f, -0.45f, 0.0f));
-        MakeLethal(blade, Vector3(1.8f, 1.0f, 0.5f), Vector3(0.0f), fx, 1.5f);
+            Part(root, side < 0 ? "LeftPost" : "RightPost", Primitives::Box(Vector3(0.3f, 4.6f, 0.3f)), looks->frame,
+                 Vector3(3.6f * side, 2.3f, 0.0f));
+        Part(root, "Beam", Primitives::Box(Vector3(7.5f, 0.3f, 0.3f)), looks->frame, Vector3(0.0f, 4.6f, 0.0f));
+        engine::GameObject& pivot = Child(root, "Pivot", Vector3(0.0f, 4.6f, 0.0f));
+        Part(pivot, "Arm", Primitives::Cylinder(0.06f, 3.1f, 8), looks->steel, Vector3(0.0f, -1.55f, 0.0f));
+        engine::GameObject& blade = Child(pivot, "Blade", Vector3(0.0f, -3.5f, 0.0f));
+        Part(blade, "Head", Primitives::Box(Vector3(1.4f, 0.8f, 0.2f)), looks->danger);
+        Part(blade, "Edge", Primitives::Box(Vector3(1.6f, 0.15f, 0.1f)), looks->steel, Vector3(0.0f, -0.45f, 0.0f));
+        MakeLethal(blade, Vector3(1.6f, 1.0f, 0.5f), Vector3(0.0f), fx, 1.5f);
         EditorValues<PendulumMovement>::m_body(pendulum) = pivot;
-        EditorValues<PendulumMovement>::m_minRotation(pendulum) = -50.0f;
-        EditorValues<PendulumMovement>::m_maxRotation(pendulum) = 50.0f;
-        EditorValues<PendulumMovement>::m_rotationDuration(pendulum) = 3.0f;
+        EditorValues<PendulumMovement>::m_minRotation(pendulum) = -32.0f;
+        EditorValues<PendulumMovement>::m_maxRotation(pendulum) = 32.0f;
+        EditorValues<PendulumMovement>::m_rotationDuration(pendulum) = 5.0f;
     });
 
     traps.rotating = MakeTemplate("RotatingTrap", [looks, fx](engine::GameObject& root) {
@@ -101,13 +104,13 @@ TrapTemplates AuthorTraps(const EffectTemplates& fx) {
         Part(root, "Hub", Primitives::Cylinder(0.4f, 1.2f, 16), looks->frame, Vector3(0.0f, 0.6f, 0.0f));
         engine::GameObject& body = Child(root, "Body");
         engine::GameObject& bar = Child(body, "Bar", Vector3(0.0f, 0.7f, 0.0f));
-        Part(bar, "Beam", Primitives::Box(Vector3(6.0f, 0.35f, 0.35f)), looks->danger);
-        for (int i = 0; i < 4; ++i)
+        Part(bar, "Beam", Primitives::Box(Vector3(2.6f, 0.35f, 0.35f)), looks->danger);
+        for (int i = 0; i < 2; ++i)
             Part(bar, "Stripe" + std::to_string(i), Primitives::Box(Vector3(0.3f, 0.37f, 0.37f)), looks->stripe,
-                 Vector3(-2.25f + 1.5f * static_cast<float>(i), 0.0f, 0.0f));
-        MakeLethal(bar, Vector3(6.0f, 0.6f, 0.6f), Vector3(0.0f), fx, 1.2f);
+                 Vector3(-0.8f + 1.6f * static_cast<float>(i), 0.0f, 0.0f));
+        MakeLethal(bar, Vector3(2.6f, 0.6f, 0.6f), Vector3(0.0f), fx, 1.2f);
         EditorValues<RotatingTrapMovement>::m_body(rotating) = body;
-        EditorValues<RotatingTrapMovement>::m_rotationDuration(rotating) = 5.0f;
+        EditorValues<RotatingTrapMovement>::m_rotationDuration(rotating) = 6.0f;
     });
 
     traps.staticTrap = MakeTemplate("StaticTrap", [looks, fx](engine::GameObject& root) {

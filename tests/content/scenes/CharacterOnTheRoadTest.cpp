@@ -25,16 +25,17 @@ TEST(CharacterOnTheRoad, RunsAlongTheRoadAndTouchesWithItsBodyWhereTheSlideTookI
     ASSERT_NE(player, nullptr);
     ASSERT_NE(player->splineToFollow(), nullptr) << "the character is given the level's road";
 
-    // A slide to the right starts the run and carries the character to the lane's edge.
+    // A slide to the right starts the run and carries the character to the lane's edge: a third of the
+    // reference canvas's width is well over the 2.5 units to the edge at the shipped sensitivity.
     engine::EventSystem& events = engine::EventSystem::current();
     const engine::Vector2 at(540.0f, 700.0f);
     events.BeginPointer(0, at);
     game.Frames(1);
     events.MovePointer(0, at + engine::Vector2(0.0f, 8.0f));   // past the drag threshold, straight up
     game.Frames(1);
-    events.MovePointer(0, at + engine::Vector2(3.0f, 8.0f));
+    events.MovePointer(0, at + engine::Vector2(360.0f, 8.0f));
     game.Frames(1);
-    events.EndPointer(0, at + engine::Vector2(3.0f, 8.0f));
+    events.EndPointer(0, at + engine::Vector2(360.0f, 8.0f));
     game.Frames(150);
     ASSERT_FALSE(player->isDead());
     ASSERT_GT(player->splineDist(), 35.0f) << "past the start gate";
