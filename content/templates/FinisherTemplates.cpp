@@ -24,7 +24,7 @@ constexpr float kWallWidth = 10.0f;
 // The column stands just behind the panels' plane (the parts' z = 0), so it backs them without hiding them.
 constexpr float kColumnDepth = 0.6f;
 constexpr float kColumnZ = kColumnDepth * 0.5f + 0.05f;
-constexpr float kLabelSideOffset = 3.0f;
+constexpr float kLabelSideOffset = 4.0f;
 
 // The wall gem's two cones as one mesh: the flying boss hides a collected gem by its one renderer, so a
 // second cone on its own renderer would stay behind in the wall.
