@@ -24,7 +24,7 @@ constexpr float kWallWidth = 10.0f;
 // The column stands just behind the panels' plane (the parts' z = 0), so it backs them without hiding them.
 constexpr float kColumnDepth = 0.6f;
 constexpr float kColumnZ = kColumnDepth * 0.5f + 0.05f;
-constexpr float kLabelSideOffset = 4.0f;
+constexpr float kLabelSideOffset = 3.8f;
 
 // The wall gem's two cones as one mesh: the flying boss hides a collected gem by its one renderer, so a
 // second cone on its own renderer would stay behind in the wall.
@@ -91,7 +91,7 @@ engine::TemplateRef AuthorFinisherPart() {
         // Left of the middle, where the flying boss and the column of gems in front of the parts would
         // hide it.
         auto& label = Child(holder, "Label", Vector3(-kLabelSideOffset, 0.0f, 0.0f)).AddComponent<engine::TextLabel3D>();
-        label.size = 0.6f;
+        label.size = 0.5f;   // three times that when it locks, still on screen
         label.color = Color(0.08f, 0.08f, 0.16f);   // dark on the pale and the bright panel alike
         label.facesCamera = false;
         Values::m_amountText(part) = label;
