@@ -7,7 +7,9 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/TextLabels.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Tolvane::Content {
 
