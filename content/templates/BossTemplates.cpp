@@ -32,6 +32,12 @@ using engine::Vector3;
 using Mode = engine::AnimatorConditionMode;
 
 constexpr int kBossAttacks = 4;
+// The finisher wall's distance behind the arena's centre: past the ring's back ropes and clear of the
+// biggest boss standing at its fight place.
+constexpr float kWallDistance = 7.5f;
+// From the flying boss, in its own axes: far enough in front that the whole width of the wall fits a
+// portrait screen.
+constexpr Vector3 kFinisherCameraOffset(0.0f, 2.0f, 15.0f);
 
 AnimatorStateTransition Timed(std::string from, std::string to) {
     AnimatorStateTransition t(std::move(from), std::move(to));
@@ -285,13 +291,20 @@ engine::TemplateRef AuthorBossZone(bool superBoss, const EffectTemplates& fx, co
         constraint.AddSource({alt.gravityCenter, 1.0f});
         BuildNamePlate(plateAnchor, boss, constraint);
 
-        // The wall of multipliers stands behind the ring, waiting below the ground until the finale.
-        engine::GameObject& wallObject = Child(root, "FinisherWall", Vector3(0.0f, 0.0f, 30.0f));
+        // The wall of multipliers stands behind the ring, behind the boss as the finisher camera sees it,
+        // with its panels towards the boss. The zone raises it by zeroing its local position, so it hangs
+        // from an anchor at its place: directly under the zone it would rise in the middle of the ring.
+        engine::GameObject& wallAnchor = Child(root, "FinisherWallAnchor", Vector3(0.0f, 0.0f, kWallDistance));
+        engine::GameObject& wallObject = Child(wallAnchor, "FinisherWall");
         finisherWall->build(wallObject);
         Values::m_finisherWall(zone) = wallObject.GetComponent<FinisherWall>();
 
         Values::m_bossVCamera(zone) = ArenaCamera(root, "BossCamera", Vector3(4.0f, 4.0f, -9.0f), 8);
-        Values::m_finisherVCamera(zone) = ArenaCamera(root, "FinisherCamera", Vector3(0.0f, 2.0f, -14.0f), 5);
+        // In front of the boss (its forward faces the road), level with it as it rises: the boss against
+        // the coloured panels, with the parts it is about to break above it and the broken ones below.
+        auto& finisherCamera = ArenaCamera(root, "FinisherCamera", kFinisherCameraOffset, 5);
+        finisherCamera.aim().trackedObjectOffset = Vector3(0.0f, kFinisherCameraOffset.y, 0.0f);
+        Values::m_finisherVCamera(zone) = finisherCamera;
         auto& winCamera = ArenaCamera(root, "BossWinCamera", Vector3(0.0f, 3.0f, -7.0f), 0);
         winCamera.setFollow(&bossObject.transform());
         winCamera.setLookAt(&bossObject.transform());

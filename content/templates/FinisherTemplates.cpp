@@ -7,7 +7,9 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/TextLabels.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Tolvane::Content {
 
@@ -18,27 +20,86 @@ using engine::Primitives;
 using engine::Vector3;
 
 constexpr float kPartHeight = 1.0f;
-constexpr float kWallWidth = 3.0f;
+// FinisherPart::Init scales the panel's unit quad to 10 across, so the column, the separators, the glass and
+// the mark are as wide.
+constexpr float kWallWidth = 10.0f;
+// The column stands just behind the panels' plane (the parts' z = 0), so it backs them without hiding them.
+constexpr float kColumnDepth = 0.6f;
+constexpr float kColumnZ = kColumnDepth * 0.5f + 0.05f;
+constexpr float kLabelSideOffset = 3.8f;
+
+// The wall gem's two cones as one mesh: the flying boss hides a collected gem by its one renderer, so a
+// second cone on its own renderer would stay behind in the wall.
+std::shared_ptr<engine::Mesh> DiamondMesh() {
+    std::vector<Vector3> vertices, normals;
+    std::vector<engine::Vector2> uv;
+    std::vector<int> triangles;
+    auto append = [&](const engine::Mesh& cone, bool flipped) {
+        const int first = static_cast<int>(vertices.size());
+        // Half a turn about x keeps the winding: (x, y, z) -> (x, -y, -z).
+        auto turn = [flipped](Vector3 v) { return flipped ? Vector3(v.x, -v.y, -v.z) : v; };
+        for (const Vector3& v : cone.vertices()) vertices.push_back(turn(v));
+        for (const Vector3& n : cone.normals()) normals.push_back(turn(n));
+        uv.insert(uv.end(), cone.uv().begin(), cone.uv().end());
+        for (int index : cone.triangles()) triangles.push_back(first + index);
+    };
+    append(*Primitives::Cone(0.35f, 0.25f, 8), false);
+    append(*Primitives::Cone(0.35f, 0.45f, 8), true);
+    auto mesh = std::make_shared<engine::Mesh>("Diamond");
+    mesh->setVertices(std::move(vertices));
+    mesh->setNormals(std::move(normals));
+    mesh->setUv(std::move(uv));
+    mesh->setTriangles(std::move(triangles));
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+// The shipped wall gem with its body drawn by the one renderer the gem hides when the boss collects it.
+engine::TemplateRef AuthorWallGem() {
+    auto gem = AuthorGem(true);
+    auto diamond = DiamondMesh();
+    return MakeTemplate(gem->name, [gem, diamond](engine::GameObject& root) {
+        gem->build(root);
+        Gem* component = root.GetComponent<Gem>();
+        engine::Renderer* body = component ? EditorValues<Gem>::m_renderer(*component).get() : nullptr;
+        if (!body) return;
+        if (auto* filter = body->GetComponent<engine::MeshFilter>()) filter->setSharedMesh(diamond);
+        if (engine::Transform* parent = body->transform().parent())
+            for (int i = 0; i < parent->childCount(); ++i) {
+                engine::GameObject& sibling = parent->GetChild(i)->gameObject();
+                if (&sibling != &body->gameObject() && sibling.GetComponent<engine::MeshRenderer>()) sibling.SetActive(false);
+            }
+    });
+}
 
 engine::TemplateRef AuthorFinisherPart() {
     auto glassMesh = Primitives::Box(Vector3(kWallWidth + 0.2f, kPartHeight, 0.1f));
     auto glass = Paint(Color(0.8f, 0.95f, 1.0f, 0.35f), "Glass");
-    return MakeTemplate("FinisherPart", [glassMesh, glass](engine::GameObject& root) {
+    // Unlit, so that the panels keep their hue whatever the arena's light and the label stays readable on
+    // them; a sprite renderer draws nothing without a material.
+    auto flat = Paint(Color::White(), "FinisherPanel", "Sprite");
+    return MakeTemplate("FinisherPart", [glassMesh, glass, flat](engine::GameObject& root) {
         auto& part = root.AddComponent<FinisherPart>();
         using Values = EditorValues<FinisherPart>;
-        // The panel faces the approaching boss (-z); the label floats just in front of it.
-        engine::GameObject& panel = Child(root, "Panel", Vector3(0.0f, kPartHeight * 0.5f, -0.35f));
+        // The panels face the boss's side of the wall (-z), where the finisher camera looks from; Init sizes
+        // and places the panel and the label's holder.
+        engine::GameObject& panel = Child(root, "Panel", Vector3(0.0f, kPartHeight * 0.5f, 0.0f));
         auto& background = panel.AddComponent<engine::SpriteRenderer>();
-        background.size = engine::Vector2(kWallWidth, kPartHeight * 0.96f);
+        background.setSharedMaterial(flat);
+        background.setShadowCasting(false);
+        background.setReceiveShadows(false);
         Values::m_backGround(part) = background;
-        engine::GameObject& holder = Child(root, "LabelHolder", Vector3(0.0f, kPartHeight * 0.5f, -0.4f));
-        auto& label = Child(holder, "Label").AddComponent<engine::TextLabel3D>();
-        label.size = 0.45f;
+        engine::GameObject& holder = Child(root, "LabelHolder", Vector3(0.0f, kPartHeight * 0.5f, -0.5f));
+        // Left of the middle, where the flying boss and the column of gems in front of the parts would
+        // hide it.
+        auto& label = Child(holder, "Label", Vector3(-kLabelSideOffset, 0.0f, 0.0f)).AddComponent<engine::TextLabel3D>();
+        label.size = 0.5f;   // three times that when it locks, still on screen
+        label.color = Color(0.08f, 0.08f, 0.16f);   // dark on the pale and the bright panel alike
         label.facesCamera = false;
         Values::m_amountText(part) = label;
         engine::GameObject& milestone = Child(root, "Milestone");
         Values::m_mileStonePart(part) = milestone;
-        Values::m_glass(part) = Part(milestone, "Glass", glassMesh, glass, Vector3(0.0f, kPartHeight * 0.5f, -0.45f));
+        Values::m_glass(part) = Part(milestone, "Glass", glassMesh, glass, Vector3(0.0f, kPartHeight * 0.5f, -0.3f));
         EffectLook shards;
         shards.color = Color(0.85f, 0.97f, 1.0f);
         shards.burst = 40;
@@ -58,25 +119,38 @@ engine::TemplateRef AuthorFinisherPart() {
             confetti.world = true;
             confetti.shrink = false;
             Values::m_confettiBursts(part).emplace_back(&Effect(milestone, side == 0 ? "ConfettiLeft" : "ConfettiRight",
-                                                                confetti, Vector3(side == 0 ? -2.0f : 2.0f, kPartHeight * 0.5f, -0.6f)));
+                                                                confetti, Vector3(side == 0 ? -4.0f : 4.0f, kPartHeight * 0.5f, -0.6f)));
         }
-        engine::GameObject& limit = Child(root, "Limit", Vector3(0.0f, 0.0f, -0.38f));
+        // A unit-wide line scaled to the wall's width, so that Init's milestone widening (+0.8 on x) stays
+        // a small overhang.
+        engine::GameObject& limit = Child(root, "Limit", Vector3(0.0f, 0.0f, -0.05f), Vector3(0.0f), Vector3(kWallWidth, 1.0f, 1.0f));
         auto& separator = limit.AddComponent<engine::SpriteRenderer>();
-        separator.size = engine::Vector2(kWallWidth, 0.05f);
+        separator.setSharedMaterial(flat);
+        separator.setShadowCasting(false);
+        separator.size = engine::Vector2(1.0f, 0.06f);
         separator.color = Color(1.0f, 1.0f, 1.0f, 0.9f);
         Values::m_limitSprte(part) = separator;
     });
 }
 
 engine::TemplateRef AuthorHighScoreMark() {
-    auto bar = Primitives::Box(Vector3(kWallWidth + 1.0f, 0.12f, 0.2f));
-    auto flag = Primitives::Box(Vector3(0.5f, 0.3f, 0.04f));
+    auto bar = Primitives::Box(Vector3(kWallWidth + 1.0f, 0.14f, 0.2f));
+    auto flag = Primitives::Box(Vector3(1.6f, 0.6f, 0.04f));
     auto gold = Paint(Color(1.0f, 0.8f, 0.1f), "Mark");
     return MakeTemplate("HighScoreMark", [bar, flag, gold](engine::GameObject& root) {
-        AddLook(Child(root, "Bar", Vector3(0.0f, 0.0f, -0.6f)), bar, gold);
-        for (float side : {-1.0f, 1.0f})
-            AddLook(Child(root, side < 0 ? "LeftFlag" : "RightFlag", Vector3(side * (kWallWidth * 0.5f + 0.6f), 0.2f, -0.6f)),
-                    flag, gold);
+        // In front of the panels and their labels, and sticking out at both sides, so it shows even behind
+        // the flying boss.
+        AddLook(Child(root, "Bar", Vector3(0.0f, 0.0f, -0.7f)), bar, gold);
+        for (float side : {-1.0f, 1.0f}) {
+            engine::GameObject& pennant =
+                Child(root, side < 0 ? "LeftFlag" : "RightFlag", Vector3(side * (kWallWidth * 0.5f + 0.3f), 0.37f, -0.7f));
+            AddLook(pennant, flag, gold);
+            auto& best = Child(pennant, "Best", Vector3(0.0f, 0.0f, -0.05f)).AddComponent<engine::TextLabel3D>();
+            best.text = "BEST";
+            best.size = 0.4f;
+            best.color = Color(0.3f, 0.15f, 0.0f);
+            best.facesCamera = false;
+        }
     });
 }
 
@@ -84,14 +158,15 @@ engine::TemplateRef AuthorHighScoreMark() {
 
 engine::TemplateRef AuthorFinisherWall() {
     auto part = AuthorFinisherPart();
-    auto gem = AuthorGem(true);
+    auto gem = AuthorWallGem();
     auto mark = AuthorHighScoreMark();
-    auto column = Primitives::Box(Vector3(kWallWidth, 1.0f, 0.6f));
+    // A little wider than the panels, so that a dark frame edges the coloured strip.
+    auto column = Primitives::Box(Vector3(kWallWidth + 0.4f, 1.0f, kColumnDepth));
     auto stone = Paint(Color(0.3f, 0.32f, 0.4f), "WallColumn");
     return MakeTemplate("FinisherWall", [part, gem, mark, column, stone](engine::GameObject& root) {
         auto& wall = root.AddComponent<FinisherWall>();
         using Values = EditorValues<FinisherWall>;
-        engine::GameObject& columnObject = Child(root, "Column");
+        engine::GameObject& columnObject = Child(root, "Column", Vector3(0.0f, 0.0f, kColumnZ));
         AddLook(columnObject, column, stone);
         wall.partHeight = kPartHeight;
         Values::m_partCount(wall) = 20;
