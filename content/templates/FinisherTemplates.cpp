@@ -28,50 +28,6 @@ constexpr float kColumnDepth = 0.6f;
 constexpr float kColumnZ = kColumnDepth * 0.5f + 0.05f;
 constexpr float kLabelSideOffset = 3.8f;
 
-// The wall gem's two cones as one mesh: the flying boss hides a collected gem by its one renderer, so a
-// second cone on its own renderer would stay behind in the wall.
-std::shared_ptr<engine::Mesh> DiamondMesh() {
-    std::vector<Vector3> vertices, normals;
-    std::vector<engine::Vector2> uv;
-    std::vector<int> triangles;
-    auto append = [&](const engine::Mesh& cone, bool flipped) {
-        const int first = static_cast<int>(vertices.size());
-        // Half a turn about x keeps the winding: (x, y, z) -> (x, -y, -z).
-        auto turn = [flipped](Vector3 v) { return flipped ? Vector3(v.x, -v.y, -v.z) : v; };
-        for (const Vector3& v : cone.vertices()) vertices.push_back(turn(v));
-        for (const Vector3& n : cone.normals()) normals.push_back(turn(n));
-        uv.insert(uv.end(), cone.uv().begin(), cone.uv().end());
-        for (int index : cone.triangles()) triangles.push_back(first + index);
-    };
-    append(*Primitives::Cone(0.35f, 0.25f, 8), false);
-    append(*Primitives::Cone(0.35f, 0.45f, 8), true);
-    auto mesh = std::make_shared<engine::Mesh>("Diamond");
-    mesh->setVertices(std::move(vertices));
-    mesh->setNormals(std::move(normals));
-    mesh->setUv(std::move(uv));
-    mesh->setTriangles(std::move(triangles));
-    mesh->RecalculateBounds();
-    return mesh;
-}
-
-// The shipped wall gem with its body drawn by the one renderer the gem hides when the boss collects it.
-engine::TemplateRef AuthorWallGem() {
-    auto gem = AuthorGem(true);
-    auto diamond = DiamondMesh();
-    return MakeTemplate(gem->name, [gem, diamond](engine::GameObject& root) {
-        gem->build(root);
-        Gem* component = root.GetComponent<Gem>();
-        engine::Renderer* body = component ? EditorValues<Gem>::m_renderer(*component).get() : nullptr;
-        if (!body) return;
-        if (auto* filter = body->GetComponent<engine::MeshFilter>()) filter->setSharedMesh(diamond);
-        if (engine::Transform* parent = body->transform().parent())
-            for (int i = 0; i < parent->childCount(); ++i) {
-                engine::GameObject& sibling = parent->GetChild(i)->gameObject();
-                if (&sibling != &body->gameObject() && sibling.GetComponent<engine::MeshRenderer>()) sibling.SetActive(false);
-            }
-    });
-}
-
 engine::TemplateRef AuthorFinisherPart() {
     auto glassMesh = Primitives::Box(Vector3(kWallWidth + 0.2f, kPartHeight, 0.1f));
     auto glass = Paint(Color(0.8f, 0.95f, 1.0f, 0.35f), "Glass");
@@ -158,7 +114,7 @@ engine::TemplateRef AuthorHighScoreMark() {
 
 engine::TemplateRef AuthorFinisherWall() {
     auto part = AuthorFinisherPart();
-    auto gem = AuthorWallGem();
+    auto gem = AuthorGem(true);
     auto mark = AuthorHighScoreMark();
     // A little wider than the panels, so that a dark frame edges the coloured strip.
     auto column = Primitives::Box(Vector3(kWallWidth + 0.4f, 1.0f, kColumnDepth));

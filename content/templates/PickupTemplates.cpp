@@ -3,11 +3,14 @@
 #include "content/templates/Families.h"
 #include "content/templates/Looks.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
 #include "game/objects/Autorotate.h"
 #include "game/objects/StarPickup.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Tolvane::Content {
 
@@ -15,19 +18,47 @@ using engine::Color;
 using engine::Primitives;
 using engine::Vector3;
 
+namespace {
+
+// The gem's crown and pavilion as one mesh: a gem is hidden, and a road gem's body scaled, through its one
+// renderer, so a second cone on a renderer of its own would stay behind.
+std::shared_ptr<engine::Mesh> DiamondMesh() {
+    std::vector<Vector3> vertices, normals;
+    std::vector<engine::Vector2> uv;
+    std::vector<int> triangles;
+    auto append = [&](const engine::Mesh& cone, bool flipped) {
+        const int first = static_cast<int>(vertices.size());
+        // Half a turn about x keeps the winding: (x, y, z) -> (x, -y, -z).
+        auto turn = [flipped](Vector3 v) { return flipped ? Vector3(v.x, -v.y, -v.z) : v; };
+        for (const Vector3& v : cone.vertices()) vertices.push_back(turn(v));
+        for (const Vector3& n : cone.normals()) normals.push_back(turn(n));
+        uv.insert(uv.end(), cone.uv().begin(), cone.uv().end());
+        for (int index : cone.triangles()) triangles.push_back(first + index);
+    };
+    append(*Primitives::Cone(0.35f, 0.25f, 8), false);
+    append(*Primitives::Cone(0.35f, 0.45f, 8), true);
+    auto mesh = std::make_shared<engine::Mesh>("Diamond");
+    mesh->setVertices(std::move(vertices));
+    mesh->setNormals(std::move(normals));
+    mesh->setUv(std::move(uv));
+    mesh->setTriangles(std::move(triangles));
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+}  // namespace
+
 engine::TemplateRef AuthorGem(bool wallGem) {
-    auto crown = Primitives::Cone(0.35f, 0.25f, 8);
-    auto pavilion = Primitives::Cone(0.35f, 0.45f, 8);
+    auto diamond = DiamondMesh();
     auto material = Paint(Color(0.2f, 0.95f, 0.75f), "Gem");
-    return MakeTemplate(wallGem ? "WallGem" : "Gem", [crown, pavilion, material, wallGem](engine::GameObject& root) {
+    return MakeTemplate(wallGem ? "WallGem" : "Gem", [diamond, material, wallGem](engine::GameObject& root) {
         auto& volume = root.AddComponent<engine::SphereCollider>();
         volume.setIsTrigger(true);
         volume.setRadius(0.5f);
         volume.setCenter(Vector3(0.0f, 0.6f, 0.0f));
         auto& gem = root.AddComponent<Gem>();
         engine::GameObject& body = Child(root, "Body", Vector3(0.0f, 0.6f, 0.0f));
-        auto& renderer = AddLook(Child(body, "Crown"), crown, material);
-        AddLook(Child(body, "Pavilion", Vector3(0.0f), Vector3(180.0f, 0.0f, 0.0f)), pavilion, material);
+        auto& renderer = AddLook(Child(body, "Diamond"), diamond, material);
         auto& spin = body.AddComponent<Autorotate>();
         spin.rotationSpeed = Vector3(0.0f, 120.0f, 0.0f);
         spin.localSpace = true;
