@@ -202,7 +202,7 @@ void BuildWinPopup(ScreenBuild& build) {
     advert.shine = true;
     advert.fontSize = TypeSize::Title - 8;
     UI::PushButton& x3 = MakePushButton(buttons, "WinPopup_CollectX3Btn", "0", Vector2(660.0f, 190.0f),
-                                        Vector2(0.0f, -225.0f), Palette::Advert, advert);
+                                        Vector2(0.0f, -165.0f), Palette::Advert, advert);
     // The amount keeps clear of the badge on the button's upper right corner.
     for (const auto& label : EditorValues<UI::PushButton>::m_texts(x3))
         if (label) label->rectTransform().setSizeDelta(Vector2(400.0f, label->rectTransform().sizeDelta().y));
@@ -213,7 +213,7 @@ void BuildWinPopup(ScreenBuild& build) {
     ButtonStyle collect;
     collect.icon = Icon::Coin;
     UI::PushButton& close = MakePushButton(buttons, "WinPopup_CollectBtn", "0", Vector2(440.0f, 130.0f),
-                                           Vector2(0.0f, -435.0f), Palette::Primary, collect);
+                                           Vector2(0.0f, -375.0f), Palette::Primary, collect);
     EditorValues<UI::AClosablePopup>::m_closeButton(popup) = close;
 
     look.card = ContentGroup(card);
