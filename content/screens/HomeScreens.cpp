@@ -138,17 +138,21 @@ void BuildMainPanel(ScreenBuild& build) {
                                     Palette::Header, 85.0f, Anchor::Top);
     Values::m_levelText(panel) = MakeText(title.gameObject(), "LevelText", "Level 1", Vector2(560.0f, 150.0f),
                                           Vector2(0.0f), TypeSize::Title, Palette::TextLight);
+    // The cycle gauges on a band of their own, so the road behind them does not show through the wells.
+    MakeCard(screen, "GaugeBand", Vector2(860.0f, 110.0f), Vector2(0.0f, -525.0f), Palette::Shadow, 55.0f, Anchor::Top);
     auto& cycle = screen.AddComponent<UI::LevelCycleGauges>();
     cycle.gauges = MakeCycleGauges(screen, 150.0f, 40.0f, -540.0f, Anchor::Top);
 
-    // The start area: the whole screen starts the run, this only says so, below the waiting character.
-    engine::Image& hint = MakeCard(screen, "StartArea", Vector2(640.0f, 210.0f), Vector2(0.0f, -420.0f),
+    // The start area: the whole screen starts the run, this only says so. It sits between the gauges and
+    // the waiting character's head: lower down it would hide the character, and the upgrade offers take
+    // the bottom of the screen once the first level is won.
+    engine::Image& hint = MakeCard(screen, "StartArea", Vector2(600.0f, 190.0f), Vector2(0.0f, 170.0f),
                                    Palette::Shadow, 60.0f);
-    GameObject& hand = MakeIcon(hint.gameObject(), Icon::Hand, 100.0f, Vector2(0.0f, 40.0f));
+    GameObject& hand = MakeIcon(hint.gameObject(), Icon::Hand, 90.0f, Vector2(0.0f, 35.0f));
     Pulse(hand, 1.15f, true);
-    MakeIcon(hint.gameObject(), Icon::ArrowLeft, 56.0f, Vector2(-130.0f, 40.0f));
-    MakeIcon(hint.gameObject(), Icon::ArrowRight, 56.0f, Vector2(130.0f, 40.0f));
-    MakeText(hint.gameObject(), "SlideToPlay", "SLIDE TO PLAY", Vector2(600.0f, 80.0f), Vector2(0.0f, -55.0f),
+    MakeIcon(hint.gameObject(), Icon::ArrowLeft, 52.0f, Vector2(-120.0f, 35.0f));
+    MakeIcon(hint.gameObject(), Icon::ArrowRight, 52.0f, Vector2(120.0f, 35.0f));
+    MakeText(hint.gameObject(), "SlideToPlay", "SLIDE TO PLAY", Vector2(560.0f, 76.0f), Vector2(0.0f, -50.0f),
              TypeSize::Body, Palette::TextLight);
 
     GameObject& upgrades = MakeNode(screen, "UpgradeButtons", Vector2(1080.0f, 520.0f), Vector2(0.0f), Anchor::Bottom);

@@ -126,9 +126,10 @@ engine::GameObject& MakeBlocker(GameObject& popupObject) {
 
 // A coin and its amount side by side, centred on `position`.
 engine::Text& CoinAmount(GameObject& parent, Vector2 position, int fontSize) {
-    GameObject& row = MakeNode(parent, "CoinAmount", Vector2(760.0f, 190.0f), position);
+    const float height = static_cast<float>(fontSize) + 30.0f;   // a line of the amount, no taller
+    GameObject& row = MakeNode(parent, "CoinAmount", Vector2(760.0f, height), position);
     MakeIcon(row, Icon::Coin, fontSize * 0.95f, Vector2(-210.0f, 0.0f));
-    return MakeText(row, "Amount", "0", Vector2(480.0f, 190.0f), Vector2(100.0f, 0.0f), fontSize, Palette::TextDark,
+    return MakeText(row, "Amount", "0", Vector2(480.0f, height), Vector2(100.0f, 0.0f), fontSize, Palette::TextDark,
                     engine::TextAnchor::MiddleLeft);
 }
 
@@ -157,33 +158,35 @@ void BuildWinPopup(ScreenBuild& build) {
     auto& look = popup.gameObject().AddComponent<ResultPopupLook>();
     V::m_animator(popup) = AddClock(popup.gameObject(), WinClock());
 
+    // From the top: the stars, the high score ribbon under them, the coins earned, then the multiplier
+    // that the buttons replace; no two of them share a line of the card.
     // Three stars that stay while the rest of the card changes.
     for (int i = 0; i < 3; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * 170.0f;
-        const float size = i == 1 ? 170.0f : 130.0f;
-        MakeImage(card, "StarShadow", Vector2(size), Vector2(x, (i == 1 ? 380.0f : 350.0f) - 8.0f), Palette::Shadow,
-                  std::string(Shapes::kStar));
-        MakeImage(card, "Star", Vector2(size), Vector2(x, i == 1 ? 380.0f : 350.0f), Palette::Star, std::string(Shapes::kStar));
+        const float size = i == 1 ? 160.0f : 120.0f;
+        const float y = i == 1 ? 405.0f : 385.0f;
+        MakeImage(card, "StarShadow", Vector2(size), Vector2(x, y - 8.0f), Palette::Shadow, std::string(Shapes::kStar));
+        MakeImage(card, "Star", Vector2(size), Vector2(x, y), Palette::Star, std::string(Shapes::kStar));
     }
 
-    GameObject& coins = MakeNode(card, "CoinsDisplay", Vector2(820.0f, 300.0f), Vector2(0.0f, 150.0f));
-    MakeText(coins, "Earned", "COINS EARNED", Vector2(700.0f, 70.0f), Vector2(0.0f, 125.0f), TypeSize::Small,
+    GameObject& coins = MakeNode(card, "CoinsDisplay", Vector2(820.0f, 300.0f), Vector2(0.0f, 40.0f));
+    MakeText(coins, "Earned", "COINS EARNED", Vector2(700.0f, 60.0f), Vector2(0.0f, 130.0f), TypeSize::Small,
              Palette::TextMuted);
-    MakeCard(coins, "Well", Vector2(760.0f, 200.0f), Vector2(0.0f, -10.0f), Palette::CardInset, 100.0f);
+    MakeCard(coins, "Well", Vector2(760.0f, 180.0f), Vector2(0.0f), Palette::CardInset, 90.0f);
     V::m_baseCoinsDiplayCG(popup) = coins.AddComponent<engine::CanvasGroup>();
-    V::m_baseCoinsText(popup) = CoinAmount(coins, Vector2(0.0f, -10.0f), TypeSize::Title + 12);
+    V::m_baseCoinsText(popup) = CoinAmount(coins, Vector2(0.0f), TypeSize::Title + 12);
 
-    GameObject& multiplier = MakeNode(card, "Multiplier", Vector2(820.0f, 360.0f), Vector2(0.0f, -230.0f));
+    GameObject& multiplier = MakeNode(card, "Multiplier", Vector2(820.0f, 400.0f), Vector2(0.0f, -250.0f));
     V::m_multiplierCG(popup) = multiplier.AddComponent<engine::CanvasGroup>();
-    V::m_multiplierText(popup) = MakeText(multiplier, "SmallMultiplier", "X1.0", Vector2(600.0f, 70.0f),
-                                         Vector2(0.0f, 130.0f), TypeSize::Body);
+    V::m_multiplierText(popup) = MakeText(multiplier, "SmallMultiplier", "X1.0", Vector2(600.0f, 60.0f),
+                                         Vector2(0.0f, 135.0f), TypeSize::Small);
     GameObject& big = MakeNode(multiplier, "BigMultiplier", Vector2(700.0f, 240.0f), Vector2(0.0f, -40.0f));
-    MakeImage(big, "Burst", Vector2(340.0f), Vector2(0.0f), WithAlpha(Palette::Coin, 0.35f), std::string(Shapes::kStar));
+    MakeImage(big, "Burst", Vector2(300.0f), Vector2(0.0f), WithAlpha(Palette::Coin, 0.35f), std::string(Shapes::kStar));
     auto& bigText = MakeText(big, "Value", "X1.0", Vector2(700.0f, 240.0f), Vector2(0.0f), TypeSize::Huge, Palette::CoinDark);
     V::m_bigMultiplierText(popup) = bigText;
     look.popTarget = big;
 
-    GameObject& banner = MakeNode(card, "HighscoreBanner", Vector2(720.0f, 110.0f), Vector2(0.0f, 250.0f));
+    GameObject& banner = MakeNode(card, "HighscoreBanner", Vector2(720.0f, 110.0f), Vector2(0.0f, 262.0f));
     MakeCard(banner, "Ribbon", Vector2(640.0f, 96.0f), Vector2(0.0f), Palette::Danger, 48.0f);
     MakeIcon(banner, Icon::Trophy, 70.0f, Vector2(-250.0f, 0.0f));
     MakeText(banner, "Text", "NEW HIGH SCORE!", Vector2(470.0f, 90.0f), Vector2(30.0f, 0.0f), TypeSize::Small + 4,
@@ -199,7 +202,10 @@ void BuildWinPopup(ScreenBuild& build) {
     advert.shine = true;
     advert.fontSize = TypeSize::Title - 8;
     UI::PushButton& x3 = MakePushButton(buttons, "WinPopup_CollectX3Btn", "0", Vector2(660.0f, 190.0f),
-                                        Vector2(0.0f, -200.0f), Palette::Advert, advert);
+                                        Vector2(0.0f, -165.0f), Palette::Advert, advert);
+    // The amount keeps clear of the badge on the button's upper right corner.
+    for (const auto& label : EditorValues<UI::PushButton>::m_texts(x3))
+        if (label) label->rectTransform().setSizeDelta(Vector2(400.0f, label->rectTransform().sizeDelta().y));
     GameObject& badge = MakeNode(x3.gameObject(), "Badge", Vector2(150.0f, 90.0f), Vector2(30.0f, 20.0f), Anchor::TopRight);
     MakeCard(badge, "Face", Vector2(150.0f, 86.0f), Vector2(0.0f), Palette::Danger, 43.0f);
     MakeText(badge, "Text", "x3", Vector2(140.0f, 80.0f), Vector2(0.0f), TypeSize::Body, Palette::TextLight);
@@ -207,7 +213,7 @@ void BuildWinPopup(ScreenBuild& build) {
     ButtonStyle collect;
     collect.icon = Icon::Coin;
     UI::PushButton& close = MakePushButton(buttons, "WinPopup_CollectBtn", "0", Vector2(440.0f, 130.0f),
-                                           Vector2(0.0f, -410.0f), Palette::Primary, collect);
+                                           Vector2(0.0f, -375.0f), Palette::Primary, collect);
     EditorValues<UI::AClosablePopup>::m_closeButton(popup) = close;
 
     look.card = ContentGroup(card);

@@ -14,6 +14,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/ShapeSprites.h"
 #include "engine/ui/Text.h"
 #include "game/boss/LightsPlayerFollow.h"
@@ -36,7 +37,7 @@ namespace Shapes = engine::ShapeSprites;
 constexpr Vector2 kItemSize{250.0f, 320.0f};
 constexpr float kItemRadius = 40.0f;
 constexpr Vector2 kListSize{1000.0f, 380.0f};
-constexpr Vector2 kTabSize{400.0f, 130.0f};
+constexpr Vector2 kTabSize{440.0f, 130.0f};
 constexpr float kTabTuck = 60.0f;   // how far a tab not shown stays off the right edge
 constexpr Vector2 kBuySize{620.0f, 168.0f};
 
@@ -153,8 +154,12 @@ void BuildShopScreens(ScreenBuild& build) {
     // Inactive while it is put together: the panel wakes when it is first opened, with every value set.
     screen.SetActive(false);
 
-    MakeText(screen, "Title", "SHOP", Vector2(700.0f, 140.0f), Vector2(0.0f, -90.0f), TypeSize::Title,
-             Palette::TextLight, engine::TextAnchor::MiddleCenter, Anchor::Top);
+    // Beside the back button: the coin display takes the top right corner over every screen.
+    engine::Text& title = MakeText(screen, "Title", "SHOP", Vector2(400.0f, 140.0f), Vector2(220.0f, -70.0f),
+                                   TypeSize::Title, Palette::TextLight, engine::TextAnchor::MiddleLeft, Anchor::TopLeft);
+    auto& drop = title.gameObject().AddComponent<engine::Shadow>();
+    drop.setEffectColor(Color(0.0f, 0.0f, 0.0f, 0.3f));
+    drop.setEffectDistance(Vector2(0.0f, -5.0f));
     ButtonStyle back;
     back.icon = Icon::ArrowLeft;
     UI::PushButton& quit = MakePushButton(screen, "Shop_QuitBtn", "", Vector2(140.0f), Vector2(50.0f, -70.0f),

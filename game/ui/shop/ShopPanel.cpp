@@ -232,6 +232,14 @@ void ShopPanel::MoveScrollBar(float position) {
                         .SetTarget(content->gameObject());
 }
 
+void ShopPanel::ScrollToStart() {
+    m_scrollTween.Kill();
+    if (!m_scrollRect) return;
+    m_scrollRect->StopMovement();
+    if (engine::RectTransform* content = m_scrollRect->content())
+        content->setAnchoredPosition(engine::Vector2(0.0f, content->anchoredPosition().y));
+}
+
 void ShopPanel::UpdateAllBtn() {
     for (const engine::Ref<SkinBtn>& button : m_skinBtns)
         if (button) button->UpdateBtnStatus();
@@ -262,6 +270,8 @@ engine::Coroutine ShopPanel::CreateSkinButtonsCR(int pageIndex) {
         m_skinBtns[i] = button;
     }
     ArrangeLists();
+    // A new list opens at its start (the owned items), not where the previous tab's list was scrolled to.
+    ScrollToStart();
     SetCanClick(true);
 }
 

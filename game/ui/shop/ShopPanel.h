@@ -83,6 +83,7 @@ private:
     UnlockableContentType kind() const { return static_cast<UnlockableContentType>(m_currentPageIndex); }
     void SelectTab(int pageIndex);
     void ArrangeLists();
+    void ScrollToStart();
     void AimCameraAtCharacter();
 
     engine::Ref<PushButton> m_randomBuyBtn;

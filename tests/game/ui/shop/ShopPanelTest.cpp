@@ -183,6 +183,26 @@ TEST_F(ShopTest, MoveScrollBarCentresTheItemWithinTheListEnds) {
     }
 }
 
+TEST_F(ShopTest, AShownTabAndAReopenedShopStartTheirListAtTheBeginning) {
+    Start(400.0f);
+    Open();
+    shop->MoveScrollBar(700.0f);
+    StepSeconds(0.6f);
+    ASSERT_NEAR(content->anchoredPosition().x, -400.0f, 0.01f) << "scrolled to the last finisher";
+
+    tabs[0]->InvokeOnClick();
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0.0f) << "the dances start at their first item";
+
+    shop->MoveScrollBar(700.0f);
+    StepFrames(5);   // closed in the middle of a scroll
+    shop->gameObject().SetActive(false);
+    StepFrames(1);
+    shop->gameObject().SetActive(true);
+    StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0.0f) << "a reopened shop, too";
+}
+
 TEST_F(ShopTest, TabsCameraAndButtonsFollowTheShownTab) {
     Start();
     Open();
