@@ -25,7 +25,10 @@ namespace Tolvane::Autoplay {
 namespace {
 
 constexpr int kSettleFrames = 10;
-constexpr int kMaxHomeTaps = 40;         // per visit: a bound, should a screen never take a tap
+// Taps per level, each kind apart: a bound for a rich player, whose upgrades never stop being affordable,
+// and should a screen never take a tap.
+constexpr int kMaxUpgradeTaps = 20;
+constexpr int kMaxShopTaps = 30;
 constexpr int kMaxWaitFrames = 180;      // for a button the state says should come
 
 constexpr std::array<const char*, 3> kTabButtons = {"Shop_DanceTabBtn", "Shop_FinisherTabBtn", "Shop_AccessoryTabBtn"};
@@ -75,7 +78,8 @@ ScreenPilot::ScreenPilot(engine::Runtime& runtime, AutoplayFinger& finger, Scree
 
 void ScreenPilot::NewLevel() {
     m_revivesTried = 0;
-    m_homeTaps = 0;
+    m_upgradeTaps = 0;
+    m_shopTaps = 0;
 }
 
 bool ScreenPilot::TapIfPressable(std::string_view name) {
@@ -138,7 +142,7 @@ bool ScreenPilot::OnPopup(UI::AUIPopup& popup) {
 
 bool ScreenPilot::OnShop(UI::ShopPanel& shop) {
     if (!shop.CanClick()) return true;   // an unlock is being shown
-    const std::optional<int> tab = m_homeTaps < kMaxHomeTaps && m_shopIdleFrames < kMaxWaitFrames
+    const std::optional<int> tab = m_shopTaps < kMaxShopTaps && m_shopIdleFrames < kMaxWaitFrames
                                        ? AffordableShopTab(shop.currentPageIndex())
                                        : std::nullopt;
     if (!tab) {
@@ -147,7 +151,7 @@ bool ScreenPilot::OnShop(UI::ShopPanel& shop) {
     }
     const size_t t = static_cast<size_t>(*tab);
     if (*tab == shop.currentPageIndex() ? TapIfPressable(kRandomButtons[t]) : TapIfPressable(kTabButtons[t])) {
-        ++m_homeTaps;
+        ++m_shopTaps;
         m_shopIdleFrames = 0;
         return true;
     }
@@ -156,20 +160,19 @@ bool ScreenPilot::OnShop(UI::ShopPanel& shop) {
 }
 
 bool ScreenPilot::OnHome() {
-    if (m_homeTaps >= kMaxHomeTaps) return false;
-    if (m_choices.upgrade) {
+    if (m_choices.upgrade && m_upgradeTaps < kMaxUpgradeTaps) {
         const auto kinds = AffordableUpgrades();
         for (const auto& [kind, name] : kinds)
             if (TapIfPressable(name)) {
-                ++m_homeTaps;
+                ++m_upgradeTaps;
                 m_shopIdleFrames = 0;
                 return true;
             }
         if (!kinds.empty() && m_shopIdleFrames++ < kMaxWaitFrames) return true;   // its button shows in a moment
     }
-    if (m_choices.shop && AffordableShopTab(1)) {
+    if (m_choices.shop && m_shopTaps < kMaxShopTaps && AffordableShopTab(1)) {
         if (TapIfPressable("ShopButton")) {
-            ++m_homeTaps;
+            ++m_shopTaps;
             m_shopIdleFrames = 0;
             return true;
         }

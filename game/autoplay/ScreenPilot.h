@@ -72,7 +72,8 @@ private:
     bool m_claimTried = false;            // on the item unlock popup shown now
     bool m_reviveTriedHere = false;       // on the lose popup shown now
     int m_revivesTried = 0;               // in this level
-    int m_homeTaps = 0;                   // on the home screen and in the shop, this level
+    int m_upgradeTaps = 0;                // in this level
+    int m_shopTaps = 0;                   // in this level, the shop button's included
     int m_shopIdleFrames = 0;             // in the shop with nothing to press
     int m_leaveGameSeen = 0;
 };
