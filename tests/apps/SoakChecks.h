@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -56,23 +57,26 @@ inline uint64_t MultipliedCoins(const nlohmann::json& line) {
 }
 
 // Each win credits `winFactor` times the total (3 when the rewarded ×3 is taken), each given-up loss the
-// gems; the balance moves by the credit less what was spent before the run. A gem count below zero (a
-// count past the 32-bit range) or a balance that wraps past the 64-bit range is a fault even when the
-// popup's arithmetic follows it.
+// gems, as far as the 64-bit balance can hold it; the balance moves by the credit less what was spent
+// before the run. A gem count below zero (a count past the 32-bit range) is a fault even when the popup's
+// arithmetic follows it.
 inline void ExpectCreditsFollowTheRules(const std::vector<nlohmann::json>& lines, uint64_t winFactor) {
     uint64_t balance = 0;
     for (const auto& line : lines) {
         SCOPED_TRACE(line.dump());
         ASSERT_GE(line["gems"].get<int64_t>(), 0) << "the level's gem count overflowed";
+        ASSERT_LE(line["spent"].get<uint64_t>(), balance);
+        balance -= line["spent"].get<uint64_t>();   // spent on the home screen, before the run
+        const uint64_t room = UINT64_MAX - balance;   // a full balance takes only what it can hold
         if (line["result"] == "won") {
             ASSERT_TRUE(line["multiplier"].is_number());
-            EXPECT_EQ(line["credited"].get<uint64_t>(), winFactor * MultipliedCoins(line));
+            EXPECT_EQ(line["credited"].get<uint64_t>(), std::min(winFactor * MultipliedCoins(line), room));
         } else {
-            EXPECT_EQ(line["credited"].get<uint64_t>(), line["gems"].get<uint64_t>());
+            EXPECT_EQ(line["credited"].get<uint64_t>(), std::min(line["gems"].get<uint64_t>(), room));
         }
         const uint64_t credited = line["credited"].get<uint64_t>();
-        ASSERT_LE(credited, UINT64_MAX - balance) << "the coin balance wrapped";
-        balance = balance + credited - line["spent"].get<uint64_t>();
+        ASSERT_LE(credited, room) << "the coin balance wrapped";
+        balance += credited;
         EXPECT_EQ(line["coins"].get<uint64_t>(), balance);
     }
 }
