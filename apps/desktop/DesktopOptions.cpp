@@ -33,7 +33,7 @@ const char* DesktopUsage() {
            "  --screenshot SECONDS:FILE  save a PNG of the window at that game time (repeatable)\n"
            "  --quit-after SECONDS     quit after that much game time\n"
            "  --width W, --height H    window size in pixels (default 540 x 960)\n"
-           "  --autoplay               the built-in player plays the game\n"
+           "  --autoplay               the built-in player plays the game, its screens included\n"
            "  --help                   show this text\n"
            "controls: the mouse is the finger; arrow keys steer; Escape is the back key\n";
 }

@@ -29,7 +29,6 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/EventSystem.h"
 #include "game/autoplay/AutoplayPlayer.h"
-#include "game/autoplay/ResultStandIn.h"
 #include "game/levels/LevelCatalogueLoader.h"
 
 #ifndef TOLVANE_CONTENT_DIR
@@ -143,13 +142,13 @@ int Run(const DesktopOptions& options, bool viewLevel) {
         runtime.DontDestroyOnLoad(overlay);
         runtime.LoadScene("InitScene");
     }
-    // --autoplay: the built-in player slides and taps through the same input a person gives, and the
-    // stand-in result screen loads the next level (or the same one after a loss).
+    // --autoplay: the built-in player slides and taps through the same input a person gives, on the road
+    // and on the screens: it collects ×3 by advert and revives once when an advert can be had.
     std::unique_ptr<Tolvane::Autoplay::AutoplayPlayer> autoplay;
-    std::unique_ptr<Tolvane::Autoplay::ResultStandIn> results;
     if (options.autoplay && !viewLevel) {
-        autoplay = std::make_unique<Tolvane::Autoplay::AutoplayPlayer>(runtime);
-        results = std::make_unique<Tolvane::Autoplay::ResultStandIn>(runtime);
+        Tolvane::Autoplay::AutoplaySettings settings;
+        settings.screens.collectX3 = true;
+        autoplay = std::make_unique<Tolvane::Autoplay::AutoplayPlayer>(runtime, settings);
     }
 
     std::vector<bool> taken(options.screenshots.size(), false);
@@ -200,7 +199,6 @@ int Run(const DesktopOptions& options, bool viewLevel) {
         const auto frameStart = Clock::now();
         if (autoplay) autoplay->Step();
         runtime.Frame(std::chrono::duration<double>(frameStart - last).count());
-        if (results) results->AfterFrame();
         last = frameStart;
         if (runtime.quitRequested()) running = false;
 

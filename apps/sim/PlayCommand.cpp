@@ -1,13 +1,15 @@
-// RunPlayCommand: arguments, the headless game with the built-in player and the stand-in result screen,
-// and one JSON line per level ended.
+// RunPlayCommand: arguments, the headless game with the built-in player going through the screens, and one
+// JSON line per level played.
 #include "apps/sim/PlayCommand.h"
 #include "apps/sim/ParseNumber.h"
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -19,11 +21,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/AdsMode.h"
 #include "engine/platform/PlatformFrameSystem.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/autoplay/LevelOutcome.h"
-#include "game/autoplay/ResultStandIn.h"
 
 #ifndef TOLVANE_CONTENT_DIR
 #define TOLVANE_CONTENT_DIR "content"
@@ -33,21 +35,35 @@ namespace Tolvane::Sim {
 
 namespace {
 
-constexpr const char* kUsage = "usage: tolvane-sim play --levels N [--seed S] [--data-dir DIR] [--content DIR]\n";
+constexpr const char* kUsage =
+    "usage: tolvane-sim play --levels N [--seed S] [--data-dir DIR] [--content DIR] [--ads always|never|fail]\n"
+    "                        [--collect x1|x3] [--upgrade] [--shop] [--report-memory N]\n";
 constexpr int64_t kFixedNow = 1709632800;         // the platform clock: no wall clock in a played session
-constexpr double kLevelGameSecondsLimit = 900.0;   // far beyond any road and duel: a level that never ends
+constexpr double kLevelGameSecondsLimit = 900.0;   // far beyond any road, duel and popups: a level that never ends
 
 struct PlayOptions {
     std::optional<int64_t> levels;
     uint32_t seed = 1;
     std::optional<std::filesystem::path> dataDir;
     std::filesystem::path content = TOLVANE_CONTENT_DIR;
+    engine::AdsMode ads = engine::AdsMode::Always;
+    Autoplay::ScreenChoices screens;
+    int64_t reportMemoryEvery = 0;   // 0: never
 };
 
 std::string ParseArguments(const std::vector<std::string>& args, PlayOptions& o) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
-        if (flag != "--levels" && flag != "--seed" && flag != "--data-dir" && flag != "--content")
+        if (flag == "--upgrade") {
+            o.screens.upgrade = true;
+            continue;
+        }
+        if (flag == "--shop") {
+            o.screens.shop = true;
+            continue;
+        }
+        if (flag != "--levels" && flag != "--seed" && flag != "--data-dir" && flag != "--content" && flag != "--ads" &&
+            flag != "--collect" && flag != "--report-memory")
             return "unknown argument: " + flag;
         if (i + 1 >= args.size()) return flag + " needs a value";
         const std::string& value = args[++i];
@@ -58,6 +74,17 @@ std::string ParseArguments(const std::vector<std::string>& args, PlayOptions& o)
             const auto seed = ParseWholeNumber<uint32_t>(value);
             if (!seed) return "--seed needs a whole number from 0 to 4294967295: " + value;
             o.seed = *seed;
+        } else if (flag == "--ads") {
+            const auto mode = engine::ParseAdsMode(value);
+            if (!mode) return "--ads needs always, never or fail: " + value;
+            o.ads = *mode;
+        } else if (flag == "--collect") {
+            if (value != "x1" && value != "x3") return "--collect needs x1 or x3: " + value;
+            o.screens.collectX3 = value == "x3";
+        } else if (flag == "--report-memory") {
+            const auto every = ParseWholeNumber<int64_t>(value, 1);
+            if (!every) return "--report-memory needs a whole number of levels, 1 or more: " + value;
+            o.reportMemoryEvery = *every;
         } else if (value.empty()) {
             return flag + " needs a folder";
         } else if (flag == "--data-dir") {
@@ -91,6 +118,29 @@ private:
 
 double Rounded(double value) { return std::round(value * 1000.0) / 1000.0; }
 
+// The shortest decimal that reads back as the same single-precision value, so a reader can redo the
+// game's float arithmetic with it (the win popup's total is a float product).
+double ExactFloat(float value) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return ec == std::errc() ? std::strtod(std::string(text, end).c_str(), nullptr) : static_cast<double>(value);
+}
+
+// The process's resident size in kB from /proc/self/status, or none where that is not readable.
+std::optional<int64_t> ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            int64_t kb = 0;
+            if (status >> kb) return kb;
+            return std::nullopt;
+        }
+        status.ignore(4096, '\n');
+    }
+    return std::nullopt;
+}
+
 nlohmann::ordered_json AsJson(const Autoplay::LevelOutcome& o) {
     nlohmann::ordered_json line;
     line["level"] = o.index;
@@ -103,9 +153,16 @@ nlohmann::ordered_json AsJson(const Autoplay::LevelOutcome& o) {
     line["healthAtBoss"] = o.healthAtBoss ? nlohmann::ordered_json(Rounded(*o.healthAtBoss)) : nlohmann::ordered_json(nullptr);
     line["bossHealth"] = Rounded(o.bossHealth);
     line["bossHealthLeft"] = Rounded(o.bossHealthLeft);
-    line["multiplier"] = o.multiplier ? nlohmann::ordered_json(Rounded(*o.multiplier)) : nlohmann::ordered_json(nullptr);
+    line["multiplier"] = o.multiplier ? nlohmann::ordered_json(ExactFloat(*o.multiplier)) : nlohmann::ordered_json(nullptr);
     line["gems"] = o.gems;
     line["gameTime"] = Rounded(o.gameTime);
+    line["revives"] = o.revives;
+    line["credited"] = o.credited;
+    line["spent"] = o.spent;
+    line["coins"] = o.coins;
+    line["upgrades"] = o.upgrades;
+    line["itemOffered"] = o.itemOffered;
+    line["itemClaimed"] = o.itemClaimed;
     return line;
 }
 
@@ -138,6 +195,7 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
     platformOptions.dataDirectory = *options.dataDir;
     platformOptions.contentDirectory = options.content;
     platformOptions.utcNow = kFixedNow;
+    platformOptions.ads = options.ads;
     platformOptions.report = [&err](const std::string& message) { err << "tolvane-sim play: " << message << '\n'; };
     const std::unique_ptr<engine::PlatformServices> platform = engine::MakeFakePlatform(platformOptions);
     int result = 0;
@@ -151,23 +209,31 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
         RegisterScenes(runtime, content);
         runtime.LoadScene("InitScene");
 
-        Autoplay::AutoplayPlayer player(runtime);
+        Autoplay::AutoplaySettings settings;
+        settings.screens = options.screens;
+        Autoplay::AutoplayPlayer player(runtime, settings);
         Autoplay::LevelRecorder recorder(runtime);
-        Autoplay::ResultStandIn results(runtime);
         int64_t played = 0;
         double levelStartedAt = 0.0;
         while (played < *options.levels && !runtime.quitRequested()) {
             player.Step();
             runtime.Frame(1.0 / 60.0);
             recorder.AfterFrame();
-            results.AfterFrame();
             for (const Autoplay::LevelOutcome& outcome : recorder.TakeFinished()) {
-                out << AsJson(outcome).dump() << '\n' << std::flush;
+                nlohmann::ordered_json line = AsJson(outcome);
                 ++played;
+                if (options.reportMemoryEvery > 0 && played % options.reportMemoryEvery == 0)
+                    if (const auto kb = ResidentKilobytes()) line["rssKb"] = *kb;
+                out << line.dump() << '\n' << std::flush;
                 levelStartedAt = runtime.time().time;
             }
+            if (player.screens().leaveGamePopupsSeen() > 0) {
+                err << "tolvane-sim play: the leave-game popup opened during level " << played + 1 << " of the session\n";
+                result = 1;
+                break;
+            }
             if (runtime.time().time - levelStartedAt > kLevelGameSecondsLimit) {
-                err << "tolvane-sim play: level " << played << " of the session did not end within "
+                err << "tolvane-sim play: level " << played + 1 << " of the session did not end within "
                     << kLevelGameSecondsLimit << " game seconds\n";
                 result = 1;
                 break;

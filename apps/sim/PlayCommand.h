@@ -1,8 +1,11 @@
-// tolvane-sim play: the built-in player plays levels headless from the saved level on, one JSON line per
-// level as it ends, with fixed 1/60 s frames, no wall clock and the seeded random source, so a seed
+// tolvane-sim play: the built-in player plays levels headless from the saved level on, through the home
+// screen and the result popups, one JSON line per level once its result popup has credited the coins and
+// the next run is being loaded; fixed 1/60 s frames, no wall clock and the seeded random source, so a seed
 // repeats a session exactly.
-//   tolvane-sim play --levels N [--seed S] [--data-dir DIR] [--content DIR]
-// Without --data-dir it plays on a fresh save in a temporary folder, removed afterwards.
+//   tolvane-sim play --levels N [--seed S] [--data-dir DIR] [--content DIR] [--ads always|never|fail]
+//                    [--collect x1|x3] [--upgrade] [--shop] [--report-memory N]
+// Without --data-dir it plays on a fresh save in a temporary folder, removed afterwards. The save is written
+// on the way out, as on a player's quit.
 #pragma once
 
 #include <iosfwd>
@@ -11,8 +14,8 @@
 
 namespace Tolvane::Sim {
 
-// `args` are the arguments after "play". Returns 0; 1 when the content has no level or a level never ends;
-// 2 (usage on `err`) for a wrong argument.
+// `args` are the arguments after "play". Returns 0; 1 when the content has no level, a level never ends or
+// the leave-game popup showed up; 2 (usage on `err`) for a wrong argument.
 int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace Tolvane::Sim

@@ -1,5 +1,6 @@
-// The built-in player's frame: follow the level's life (built, running, at the boss, over) and act as a
-// person would at each stage: grip and nudge to start, slide towards the planned lane, tap in the duel.
+// The built-in player's frame: the screens first (home screen purchases, result popups, adverts), then the
+// level's life (built, running, at the boss, over), acting as a person would at each stage: grip and nudge
+// to start, slide towards the planned lane, tap in the duel.
 #include "game/autoplay/AutoplayPlayer.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "game/player/Player.h"
 #include "game/player/SlideArea.h"
 #include "game/track/BezierSpline.h"
+#include "game/ui/results/LosePopup.h"
 
 namespace Tolvane::Autoplay {
 
@@ -32,7 +34,11 @@ constexpr float kSpeedCap = 0.85f;           // the character's advance never us
 }  // namespace
 
 AutoplayPlayer::AutoplayPlayer(engine::Runtime& runtime, AutoplaySettings settings)
-    : m_runtime(&runtime), m_settings(settings), m_finger(runtime), m_tapper(settings.tapsPerSecond) {
+    : m_runtime(&runtime),
+      m_settings(settings),
+      m_finger(runtime),
+      m_pilot(runtime, m_finger, settings.screens),
+      m_tapper(settings.tapsPerSecond) {
     m_subscriptions.push_back(Player::onBossDuelStart.Subscribe([this] {
         m_duel = true;
         m_tapper.Reset();
@@ -42,6 +48,15 @@ AutoplayPlayer::AutoplayPlayer(engine::Runtime& runtime, AutoplaySettings settin
     m_subscriptions.push_back(GameManager::OnLevelEnd.Subscribe([this](bool) {
         m_duel = false;
         m_levelOver = true;
+    }));
+    // A revive puts the run back where it ended: on the road, or in the duel, which starts over.
+    m_subscriptions.push_back(UI::LosePopup::onRetry.Subscribe([this] {
+        m_levelOver = false;
+        m_inFlight = {};
+    }));
+    m_subscriptions.push_back(Player::onPlayerReviveDuringBoss.Subscribe([this] {
+        m_duel = true;
+        m_tapper.Reset();
     }));
 }
 
@@ -55,6 +70,7 @@ void AutoplayPlayer::NewLevel(Level* level) {
     m_wasInvincible = false;
     m_finger.Lift();
     m_dragging = false;
+    m_pilot.NewLevel();
 }
 
 engine::Vector2 AutoplayPlayer::HomePosition() const {
@@ -149,7 +165,15 @@ void AutoplayPlayer::Step() {
     if (level != m_level.get()) NewLevel(level);
     Player* player = level ? level->player() : nullptr;
     // The road, and with it everything on it, is built on the level's first frame.
-    if (!level || !player || !level->bossZone()) return;
+    const bool built = level && player && level->bossZone();
+    const bool started = built && (player->currentSpeed() > 0.0f || player->splineDist() > 20.001f);
+    if (m_pilot.Step(built && !started && !m_levelOver)) {
+        // The screens have the finger: a slide's finger comes off, and grips again afterwards.
+        if (!m_pilot.tapping()) m_finger.Lift();
+        m_dragging = false;
+        return;
+    }
+    if (!built) return;
     if (!m_scanner.scanned()) m_scanner.Scan(*level);
 
     if (m_levelOver || player->isDead()) {
@@ -166,8 +190,7 @@ void AutoplayPlayer::Step() {
         return;
     }
     if (!Grip()) return;
-    const bool running = player->currentSpeed() > 0.0f || player->splineDist() > 20.001f;
-    if (!running) {
+    if (!started) {
         // The home screen starts the run on the first slide.
         m_finger.MoveTo(m_finger.position() + engine::Vector2(kStartNudgePixels, 0.0f));
         return;

@@ -14,6 +14,7 @@
 #include "game/autoplay/DuelTapper.h"
 #include "game/autoplay/LanePlanner.h"
 #include "game/autoplay/RoadScanner.h"
+#include "game/autoplay/ScreenPilot.h"
 
 namespace engine {
 class Runtime;
@@ -33,6 +34,7 @@ struct AutoplaySettings {
     float slideSpeed = 14.0f;      // road units per second the finger slides the character, at most
     float tapsPerSecond = 6.0f;
     float lookAhead = 36.0f;       // road units planned ahead
+    ScreenChoices screens;         // what it chooses on the home screen and the result popups
 };
 
 class AutoplayPlayer {
@@ -45,6 +47,7 @@ public:
     void Step();
 
     const LanePlan& lastPlan() const { return m_plan; }
+    const ScreenPilot& screens() const { return m_pilot; }
 
 private:
     void NewLevel(Level* level);
@@ -60,6 +63,7 @@ private:
     engine::Runtime* m_runtime;   // not owned: the front end's runtime outlives its player
     AutoplaySettings m_settings;
     AutoplayFinger m_finger;
+    ScreenPilot m_pilot;
     DuelTapper m_tapper;
     RoadScanner m_scanner;
     LanePlan m_plan;

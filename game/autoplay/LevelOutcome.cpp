@@ -1,6 +1,7 @@
 // Listening to a level's life for its record. The cause of a death is named after the frame in which the
 // level was lost, from the lethal contacts of that frame, because the character dies inside the handler of
-// the very event that killed it and listeners of that event may run before or after it.
+// the very event that killed it and listeners of that event may run before or after it. The level's own
+// figures are read every frame while it lives, since the record closes only after it has gone.
 #include "game/autoplay/LevelOutcome.h"
 
 #include <algorithm>
@@ -18,6 +19,9 @@
 #include "game/objects/ColoredUnit.h"
 #include "game/objects/Trap.h"
 #include "game/player/Player.h"
+#include "game/ui/AUIPopup.h"
+#include "game/ui/results/ItemUnlockPopup.h"
+#include "game/ui/results/LosePopup.h"
 
 namespace Tolvane::Autoplay {
 
@@ -44,6 +48,25 @@ LevelRecorder::LevelRecorder(engine::Runtime& runtime) : m_runtime(&runtime) {
         m_endedWon = won;
         m_endedAt = m_runtime->time().time;
     }));
+    // A revive takes the loss back: the level goes on, and a later end is its end.
+    m_subscriptions.push_back(UI::LosePopup::onRetry.Subscribe([this] {
+        if (!m_current || !m_endedWon) return;
+        ++m_current->revives;
+        m_endedWon.reset();
+        m_endNoted = false;
+        m_beatenByBoss = false;
+    }));
+    m_subscriptions.push_back(ApplicationManager::onCoinsChange.Subscribe([this](uint64_t before, uint64_t after) {
+        if (!m_current) return;
+        if (after >= before) m_current->credited += after - before;
+        else m_current->spent += before - after;
+    }));
+    m_subscriptions.push_back(UI::AUIPopup::onPopupOpened.Subscribe([this](UI::AUIPopup& popup) {
+        if (auto* offer = dynamic_cast<UI::ItemUnlockPopup*>(&popup); offer && m_current) {
+            m_current->itemOffered = true;
+            m_offer = offer;
+        }
+    }));
 }
 
 void LevelRecorder::Candidate(const char* cause) { m_causes.emplace_back(cause); }
@@ -53,7 +76,9 @@ void LevelRecorder::Begin(Level& level) {
     m_current.emplace();
     m_startedAt.reset();
     m_endedWon.reset();
+    m_endNoted = false;
     m_beatenByBoss = false;
+    m_offer = nullptr;
     m_causes.clear();
     const GameDatas& datas = ApplicationManager::datas();
     m_current->index = datas.level();
@@ -66,36 +91,56 @@ void LevelRecorder::Begin(Level& level) {
     m_current->generated = slot.origin == LevelOrigin::Generated;
 }
 
+void LevelRecorder::NoteEnd() {
+    m_endNoted = true;
+    m_current->won = *m_endedWon;
+    m_current->gameTime = m_startedAt ? m_endedAt - *m_startedAt : 0.0;
+    m_current->killedBy.clear();
+    if (m_current->won) return;
+    static constexpr std::array<const char*, 5> kStrongestFirst = {"trap", "block", "brickWall", "units", "spikes"};
+    m_current->killedBy = "spikes";   // a shrink with no contact in its frame: a spike field's hurt
+    if (m_beatenByBoss) {
+        m_current->killedBy = "boss";
+        return;
+    }
+    for (const char* cause : kStrongestFirst)
+        if (std::find(m_causes.begin(), m_causes.end(), cause) != m_causes.end()) {
+            m_current->killedBy = cause;
+            return;
+        }
+}
+
+void LevelRecorder::Finish() {
+    LevelOutcome outcome = std::move(*m_current);
+    m_current.reset();
+    const GameDatas& datas = ApplicationManager::datas();
+    outcome.coins = datas.softCurrency();
+    outcome.upgrades = {datas.GetUpgradeLevel(UpgradeType::END_PUNCH), datas.GetUpgradeLevel(UpgradeType::EARNINGS_MULTIPLIER)};
+    if (const UI::ItemUnlockPopup* offer = m_offer.get())
+        outcome.itemClaimed = datas.IsContentUnlocked(offer->unlockItemType(), offer->unlockableContentId());
+    m_finished.push_back(std::move(outcome));
+}
+
 void LevelRecorder::AfterFrame() {
     Level* level = GameManager::level();
-    if (level && level != m_level.get() && level->currentLevelInfo()) Begin(*level);
-    const Player* player = level && level == m_level.get() ? level->player() : nullptr;
-    if (m_current && player && !m_startedAt && (player->currentSpeed() > 0.0f || player->splineDist() > 20.001f))
-        m_startedAt = m_runtime->time().time;
-
-    if (m_current && m_endedWon && level) {
-        LevelOutcome outcome = *m_current;
-        outcome.won = *m_endedWon;
-        if (!outcome.won) {
-            static constexpr std::array<const char*, 5> kStrongestFirst = {"trap", "block", "brickWall", "units", "spikes"};
-            outcome.killedBy = "spikes";   // a shrink with no contact in its frame: a spike field's hurt
-            if (m_beatenByBoss) {
-                outcome.killedBy = "boss";
-            } else {
-                for (const char* cause : kStrongestFirst)
-                    if (std::find(m_causes.begin(), m_causes.end(), cause) != m_causes.end()) {
-                        outcome.killedBy = cause;
-                        break;
-                    }
-            }
-        }
-        if (const auto& info = level->currentLevelInfo()) outcome.bossHealth = info->bossHealth;
-        if (const BossZone* zone = level->bossZone()) outcome.bossHealthLeft = zone->bossHealth();
-        outcome.gems = level->gemCollectedCount();
-        outcome.gameTime = m_startedAt ? m_endedAt - *m_startedAt : 0.0;
-        m_finished.push_back(std::move(outcome));
+    // The level has gone (destroyed, or another in its place): its record closes if it ended.
+    if (m_current && (!m_level || level != m_level.get())) {
+        if (m_endedWon) Finish();
         m_current.reset();
     }
+    if (level && level != m_level.get() && level->currentLevelInfo()) Begin(*level);
+    if (!m_current || !m_level) {
+        m_causes.clear();
+        return;
+    }
+    const Player* player = m_level->player();
+    if (player && !m_startedAt && (player->currentSpeed() > 0.0f || player->splineDist() > 20.001f))
+        m_startedAt = m_runtime->time().time;
+    m_current->gems = m_level->gemCollectedCount();
+    // The boss's health is the level's estimate, set when the road is built.
+    if (const auto& info = m_level->currentLevelInfo()) m_current->bossHealth = info->bossHealth;
+    if (const BossZone* zone = m_level->bossZone()) m_current->bossHealthLeft = zone->bossHealth();
+    if (m_endedWon && !m_endNoted) NoteEnd();
     m_causes.clear();
 }
 

@@ -1,9 +1,12 @@
 // What happened in each level the main scene played: which level it was, how it ended (and what killed the
 // character), how far the character got, its health at the boss, the boss's health, the multiplier and gems
-// won, and the run's game time. Gathered from the game's class-level events and state by reading only; the
-// headless runner's play command prints one record per level.
+// won, the run's game time, the revives, the coins credited and spent, the balance and upgrade levels after
+// it, and the item offered. A level's record closes when the level goes (the result popup has credited its
+// coins by then), so a revived loss and its later end are one record. Gathered from the game's class-level
+// events and state by reading only; the headless runner's play command prints one record per level.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,7 +21,10 @@ class Runtime;
 
 namespace Tolvane {
 class Level;
+namespace UI {
+class ItemUnlockPopup;
 }
+}  // namespace Tolvane
 
 namespace Tolvane::Autoplay {
 
@@ -36,6 +42,13 @@ struct LevelOutcome {
     std::optional<float> multiplier;   // the finisher wall's part where the boss's flight peaked
     int32_t gems = 0;
     double gameTime = 0.0;       // game seconds from the run's start to the level's end
+    int32_t revives = 0;         // revives granted (each a loss reported before the final end)
+    uint64_t credited = 0;       // coins added while the level was loaded: the result popup's credit
+    uint64_t spent = 0;          // coins spent while it was loaded: upgrades and shop unlocks before the run
+    uint64_t coins = 0;          // the balance when the level went
+    std::array<int, 2> upgrades{};   // levels of END_PUNCH and EARNINGS_MULTIPLIER then
+    bool itemOffered = false;    // the item unlock popup was shown after the run
+    bool itemClaimed = false;    // and its item was owned when the level went
 };
 
 class LevelRecorder {
@@ -44,7 +57,7 @@ public:
     LevelRecorder(const LevelRecorder&) = delete;
     LevelRecorder& operator=(const LevelRecorder&) = delete;
 
-    // Call after every frame: notices a new level, the run's start, and the end of the level.
+    // Call after every frame: notices a new level, the run's start, its end and the level's going.
     void AfterFrame();
     // Levels that have ended since the last call, in order.
     std::vector<LevelOutcome> TakeFinished();
@@ -52,14 +65,17 @@ public:
 private:
     void Begin(Level& level);
     void Candidate(const char* cause);
+    void NoteEnd();
+    void Finish();
 
     engine::Runtime* m_runtime;   // not owned
     engine::Ref<Level> m_level;
     std::optional<LevelOutcome> m_current;
     std::optional<double> m_startedAt;
     std::optional<bool> m_endedWon;
+    bool m_endNoted = false;   // the cause of the current end is named
+    engine::Ref<UI::ItemUnlockPopup> m_offer;
     double m_endedAt = 0.0;
-    int64_t m_frame = 0;
     bool m_beatenByBoss = false;
     // Lethal contacts of the frame being run, the strongest first when one must be named.
     std::vector<std::string> m_causes;

@@ -1,5 +1,6 @@
 // ApplicationManager's class-level services: the shared assets, currencies, the save delay, scenes, sound,
 // and the advert rules and polls.
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -36,7 +37,8 @@ uint32_t ApplicationManager::utcTime() {
 void ApplicationManager::AddSoftCurrency(uint64_t value) {
     GameDatas& d = datas();
     const uint64_t old = d.softCurrency();
-    d.setSoftCurrency(old + value);
+    // A balance that cannot hold the credit stays full rather than wrapping round to a few coins.
+    d.setSoftCurrency(value > std::numeric_limits<uint64_t>::max() - old ? std::numeric_limits<uint64_t>::max() : old + value);
     SaveGameDatas();
     onCoinsChange.Invoke(old, d.softCurrency());
 }

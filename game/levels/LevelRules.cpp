@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/core/GameDatas.h"
 
@@ -21,8 +22,13 @@ float RetryHealth(float bossHealth, bool bossReached, float splineDist, float to
 }
 
 int32_t NextGemCount(int32_t baseGemValue, int32_t gemMultiplier, float multiplier, int32_t count) {
-    return static_cast<int32_t>(
-        std::floor(static_cast<float>(baseGemValue + gemMultiplier) * multiplier + static_cast<float>(count)));
+    const float next =
+        std::floor(static_cast<float>(baseGemValue + gemMultiplier) * multiplier + static_cast<float>(count));
+    // Upgraded earnings times a very high finisher part go past the 32-bit count: the count stays at its
+    // largest value, where a plain conversion would wrap to a negative count and the win would pay nothing.
+    if (!(next < 2147483648.0f)) return std::numeric_limits<int32_t>::max();
+    if (next < -2147483648.0f) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(next);
 }
 
 }  // namespace Tolvane

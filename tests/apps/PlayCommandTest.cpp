@@ -1,11 +1,15 @@
-// tolvane-sim play: wrong arguments are refused with the usage, and the built-in player wins a small
-// fixture level (its own colour taken, the other left, the boss beaten) with figures that follow the rules,
-// the same line twice for the same seed.
+// tolvane-sim play: wrong arguments are refused with the usage; the built-in player wins a small fixture
+// level (its own colour taken, the other left, the boss beaten) with figures that follow the rules, the
+// same line twice for the same seed, whatever the slide sensitivity; and it goes through the screens:
+// upgrades and shop unlocks bought, the bonus level's item claimed, every win credited ×3 by advert (once
+// when no advert can be had), with the save file and the analytics in agreement with the lines.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +18,7 @@
 #include "engine/platform/ScratchDir.h"
 #include "game/levels/LevelCatalogueLoader.h"
 #include "game/levels/LevelRoad.h"
+#include "tests/apps/SoakChecks.h"
 
 namespace {
 
@@ -41,6 +46,10 @@ TEST(PlayCommand, WrongArgumentsAreRefusedWithTheUsage) {
         {"--levels", "1", "--seed", "-3"},
         {"--levels", "1", "--data-dir", ""},
         {"--levels", "1", "--frames", "10"},
+        {"--levels", "1", "--ads", "sometimes"},
+        {"--levels", "1", "--collect", "x2"},
+        {"--levels", "1", "--report-memory", "0"},
+        {"--levels", "1", "--upgrade", "yes"},
     };
     for (const auto& args : cases) {
         const Result r = Play(args);
@@ -48,6 +57,16 @@ TEST(PlayCommand, WrongArgumentsAreRefusedWithTheUsage) {
         EXPECT_NE(r.err.find("usage: tolvane-sim play"), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty());
     }
+}
+
+// The fixture content with the slide sensitivity changed.
+std::filesystem::path FixtureWithSensitivity(const std::filesystem::path& into, double sensitivity) {
+    std::filesystem::copy(kFixture, into, std::filesystem::copy_options::recursive);
+    const std::filesystem::path file = into / "data" / "game_config.json";
+    nlohmann::ordered_json config = nlohmann::ordered_json::parse(std::ifstream(file));
+    config["game"]["sensitivity"] = sensitivity;
+    std::ofstream(file) << config.dump(2);
+    return into;
 }
 
 TEST(PlayCommand, WinsTheFixtureLevelWithFiguresThatFollowTheRulesTheSameWayTwice) {
@@ -82,6 +101,56 @@ TEST(PlayCommand, WinsTheFixtureLevelWithFiguresThatFollowTheRulesTheSameWayTwic
     EXPECT_GE(multiplier, 1.0);
     EXPECT_NEAR((multiplier - 1.0) * 10.0, std::round((multiplier - 1.0) * 10.0), 1e-3);
     EXPECT_GT(line["gameTime"].get<double>(), 0.0);
+    EXPECT_EQ(line["revives"], 0);
+    EXPECT_EQ(line["itemOffered"], false);
+}
+
+TEST(PlayCommand, SlidesFollowTheSensitivitySoTheFixtureLevelIsPlayedTheSameWay) {
+    // Near the retuned mouse value, and well above the shipped one: the character still takes its own
+    // colour and leaves the other, so the injected pixels turned into the same road units.
+    for (const double sensitivity : {0.01, 2.5}) {
+        ScratchDir content, data;
+        const auto folder = FixtureWithSensitivity(content.Path() / "fixture", sensitivity);
+        const Result r = Play({"--levels", "1", "--seed", "5", "--data-dir", data.Path().string(), "--content", folder.string()});
+        ASSERT_EQ(r.code, 0) << r.err;
+        const auto line = nlohmann::json::parse(r.out);
+        EXPECT_EQ(line["result"], "won") << sensitivity << ": " << r.out;
+        EXPECT_EQ(line["healthAtBoss"].get<double>(), 1060.0) << sensitivity << ": " << r.out;
+    }
+}
+
+TEST(PlayCommand, GoesThroughTheScreensWithCreditsSaveAndAnalyticsInAgreement) {
+    // Four levels reach the first bonus slot (index 3), whose finisher is offered after the win.
+    ScratchDir data;
+    const Result r = Play({"--levels", "4", "--seed", "1", "--ads", "always", "--collect", "x3", "--upgrade", "--shop",
+                           "--data-dir", data.Path().string(), "--content", kFixture});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto lines = soak_checks::ParseLines(r.out);
+    ASSERT_EQ(lines.size(), 4u) << r.out;
+    soak_checks::ExpectCreditsFollowTheRules(lines, 3);
+    soak_checks::ExpectSaveAndAnalyticsAgree(lines, data.Path());
+
+    for (const auto& line : lines) EXPECT_EQ(line["itemOffered"], line["level"] == 3) << line.dump();
+    EXPECT_EQ(lines.back()["itemClaimed"], true) << "an advert claims the bonus level's finisher";
+    const auto last = lines.back()["upgrades"];
+    EXPECT_GT(last[0].get<int>() + last[1].get<int>(), 0) << "upgrades are bought on the home screen";
+    const nlohmann::json saved = soak_checks::ReadSave(data.Path());
+    EXPECT_GT(saved["unlockedDances"].size() + saved["unlockedAccessories"].size(), 1u) << "the shop's random unlock is used";
+}
+
+TEST(PlayCommand, WithoutARewardedVideoTheWinIsCollectedOnce) {
+    // No advert ready, or one that ends without its reward: the ×3 is not had, and the plain collect follows.
+    for (const char* ads : {"never", "fail"}) {
+        ScratchDir data;
+        const Result r = Play({"--levels", "1", "--seed", "5", "--ads", ads, "--collect", "x3", "--data-dir",
+                               data.Path().string(), "--content", kFixture});
+        ASSERT_EQ(r.code, 0) << ads << ": " << r.err;
+        const auto lines = soak_checks::ParseLines(r.out);
+        ASSERT_EQ(lines.size(), 1u);
+        SCOPED_TRACE(ads);
+        soak_checks::ExpectCreditsFollowTheRules(lines, 1);
+        soak_checks::ExpectSaveAndAnalyticsAgree(lines, data.Path());
+    }
 }
 
 }  // namespace

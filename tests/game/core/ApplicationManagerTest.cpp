@@ -47,6 +47,9 @@ TEST_F(ApplicationManagerTest, CoinChangesRaiseTheirEventAndSaveOneSecondAfterTh
 
     ApplicationManager::RemoveSoftCurrency(200);
     EXPECT_EQ(coins.back(), std::make_pair(uint64_t{155}, uint64_t{0})) << "stops at 0 rather than wrapping";
+    ApplicationManager::AddSoftCurrency(UINT64_MAX - 10);
+    ApplicationManager::AddSoftCurrency(100);
+    EXPECT_EQ(coins.back(), std::make_pair(UINT64_MAX - 10, UINT64_MAX)) << "stays full rather than wrapping";
     EXPECT_TRUE(LogContains("RemoveSoftCurrency(200)"));
     ApplicationManager::AddHardCurrency(3);
     ApplicationManager::RemoveHardCurrency(1);

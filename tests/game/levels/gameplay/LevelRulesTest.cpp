@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/core/GameDatas.h"
 
 using namespace Tolvane;
@@ -53,4 +55,8 @@ TEST(LevelRules, GemCountsAddTheGemValueTimesTheMultiplier) {
     // The earnings bonus adds to the base value; the product is floored.
     EXPECT_EQ(NextGemCount(10, 4, 2.5f, 3), 38);
     EXPECT_EQ(NextGemCount(10, 0, 0.33f, 0), 3);
+    // A count past the 32-bit range (upgraded earnings on a finisher part in the millions) stays at the
+    // largest count instead of wrapping to a negative one.
+    EXPECT_EQ(NextGemCount(1010, 1000, 7.0e7f, 2'000'000'000), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(NextGemCount(10, 0, 1.0f, std::numeric_limits<int32_t>::max()), std::numeric_limits<int32_t>::max());
 }
