@@ -14,8 +14,9 @@ if ! [[ "$levels" =~ ^[0-9]+$ ]] || (( levels < 10 )); then
     exit 2
 fi
 
-export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
-jobs="${SOAK_JOBS:-6}"
+bash scripts/deps.sh
+command -v ccache >/dev/null && export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
+jobs="${SOAK_JOBS:-$(nproc)}"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs" --target tolvane-sim apps_tests
 

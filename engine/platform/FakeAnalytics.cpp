@@ -70,6 +70,9 @@ void FakeAnalytics::Append(AnalyticsRecord record) {
             m_out.flush();
         }
     }
+    // Dropping the older half at a time keeps the cost per event constant.
+    if (m_records.size() >= 2 * kKeptRecords)
+        m_records.erase(m_records.begin(), m_records.begin() + static_cast<std::ptrdiff_t>(kKeptRecords));
     m_records.push_back(std::move(record));
 }
 

@@ -36,7 +36,10 @@ public:
     void DesignEvent(std::string_view eventId) override;
     void DesignEvent(std::string_view eventId, float value) override;
 
+    // The latest events, at least kKeptRecords of them (all of them in a short session): the file is the
+    // full record, and a long session must not grow without bound.
     const std::vector<AnalyticsRecord>& Records() const { return m_records; }
+    static constexpr size_t kKeptRecords = 1024;
     const std::filesystem::path& File() const { return m_file; }
 
 private:

@@ -70,3 +70,18 @@ TEST(FakeAnalytics, UnwritableFileIsReportedOnceAndEventsStayInMemory) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find("analytics.jsonl"), std::string::npos);
 }
+
+TEST(FakeAnalytics, ALongSessionKeepsEveryEventOnDiskButOnlyTheLatestInMemory) {
+    ScratchDir dir;
+    const auto file = dir / "analytics.jsonl";
+    engine::Clock clock;
+    engine::FakeAnalytics analytics(file, clock);
+    const size_t events = 5 * engine::FakeAnalytics::kKeptRecords + 3;
+    for (size_t i = 0; i < events; ++i) analytics.DesignEvent("tap " + std::to_string(i));
+
+    EXPECT_EQ(Lines(ReadText(file)).size(), events);
+    const auto& kept = analytics.Records();
+    EXPECT_GE(kept.size(), engine::FakeAnalytics::kKeptRecords);
+    EXPECT_LT(kept.size(), 2 * engine::FakeAnalytics::kKeptRecords);
+    EXPECT_NE(kept.back().line.find("tap " + std::to_string(events - 1)), std::string::npos);
+}
