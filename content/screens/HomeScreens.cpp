@@ -229,10 +229,10 @@ void BuildGamePanel(ScreenBuild& build, UI::LevelMoneyCanvas& money, engine::Can
     MakeText(tap, "TapToPunch", "TAP TO PUNCH!", Vector2(700.0f, 100.0f), Vector2(0.0f, -90.0f), TypeSize::Heading,
              Palette::TextLight);
 
+    // The bottom band slides in with the panel and stays through the duel and the flight, so it carries no
+    // steering hint (the home screen's "SLIDE TO PLAY" teaches that); it is kept for the panel's slide.
     GameObject& bottom = MakeNode(screen, "Bottom", Vector2(1000.0f, 120.0f), Vector2(0.0f, 60.0f), Anchor::Bottom);
     Values::m_bottomContainer(panel) = engine::RectTransform::Require(bottom);
-    MakeText(bottom, "SteerHint", "SLIDE TO STEER", Vector2(700.0f, 80.0f), Vector2(0.0f), TypeSize::Small,
-             Color(1.0f, 1.0f, 1.0f, 0.8f));
 }
 
 // --- coin displays --------------------------------------------------------------------------------
