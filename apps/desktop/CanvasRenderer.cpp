@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apps/gfx/GlShaders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -149,22 +150,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source, std::string& error) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        error = std::string("canvas shader: ") + log;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 float KindOf(engine::ShapeSprites::Kind kind) {
     using K = engine::ShapeSprites::Kind;
     switch (kind) {
@@ -195,23 +180,9 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 std::unique_ptr<CanvasRenderer> CanvasRenderer::Create(const std::filesystem::path& fontFile, std::string& error) {
     std::unique_ptr<CanvasRenderer> r(new CanvasRenderer());
-    const GLuint vs = Compile(GL_VERTEX_SHADER, kVertex, error);
-    if (!vs) return nullptr;
-    const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragment, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return nullptr;
-    }
-    r->m_program = gfx::GlProgram(glCreateProgram());
-    glAttachShader(r->m_program.get(), vs);
-    glAttachShader(r->m_program.get(), fs);
-    glLinkProgram(r->m_program.get());
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint linked = 0;
-    glGetProgramiv(r->m_program.get(), GL_LINK_STATUS, &linked);
-    if (!linked) {
-        error = "canvas shader: the program does not link";
+    r->m_program = gfx::BuildProgram(kVertex, kFragment, error);
+    if (!r->m_program.get()) {
+        error = "canvas shader: " + error;
         return nullptr;
     }
     r->m_screen = glGetUniformLocation(r->m_program.get(), "uScreen");

@@ -175,7 +175,9 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
     return shader;
 }
 
-GlProgram Link(const char* vertex, const char* fragment, std::string& error) {
+}  // namespace
+
+GlProgram BuildProgram(const char* vertex, const char* fragment, std::string& error) {
     const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, error);
     if (!vs) return {};
     const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, error);
@@ -200,15 +202,13 @@ GlProgram Link(const char* vertex, const char* fragment, std::string& error) {
     return program;
 }
 
-}  // namespace
-
 GlProgram BuildMeshProgram(const MeshVariant& v, std::string& error) {
     const std::string header = "#version 300 es\n#define MODE " + std::to_string(static_cast<int>(v.mode)) +
                                "\n#define INVINCIBLE " + (v.invincible ? "1" : "0") + "\n#define SHADOWS " +
                                std::to_string(v.shadows) + "\n#define FOG " + (v.fog ? "1" : "0") + "\n";
-    return Link((header + kMeshVertex).c_str(), (header + kMeshFragment).c_str(), error);
+    return BuildProgram((header + kMeshVertex).c_str(), (header + kMeshFragment).c_str(), error);
 }
-GlProgram BuildSkyProgram(std::string& error) { return Link(kSkyVertex, kSkyFragment, error); }
-GlProgram BuildTextProgram(std::string& error) { return Link(kTextVertex, kTextFragment, error); }
+GlProgram BuildSkyProgram(std::string& error) { return BuildProgram(kSkyVertex, kSkyFragment, error); }
+GlProgram BuildTextProgram(std::string& error) { return BuildProgram(kTextVertex, kTextFragment, error); }
 
 }  // namespace gfx

@@ -24,6 +24,10 @@ struct MeshVariant {
     int Key() const { return static_cast<int>(mode) | (invincible ? 4 : 0) | (fog ? 8 : 0) | (shadows << 4); }
 };
 
+// Compiles and links one program from GLSL ES 3.00 sources; on failure returns an empty program and says why
+// in `error` (the stage and the driver's log).
+GlProgram BuildProgram(const char* vertex, const char* fragment, std::string& error);
+
 GlProgram BuildMeshProgram(const MeshVariant& variant, std::string& error);
 GlProgram BuildSkyProgram(std::string& error);
 // Text: position 0 (vec3), uv 1 (vec2), colour 2 (vec4).
