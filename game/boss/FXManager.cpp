@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ApplicationManager.h"
+#include "game/ui/EmojiPop.h"
 
 namespace Tolvane {
 
@@ -56,9 +57,6 @@ void FXManager::PlayEmoji(int mode) {
     if (m_emojiSequence.IsActive()) return;   // the previous reaction is still animating
     engine::Image* emoji = m_emojiImg.get();
     if (!emoji) return;
-    engine::Color opaque = emoji->color();
-    opaque.a = 1.0f;
-    emoji->setColor(opaque);
     int first = -1;
     int last = -1;
     switch (mode) {
@@ -71,20 +69,7 @@ void FXManager::PlayEmoji(int mode) {
         const int pick = engine::Random::Range(first, last);
         if (pick < static_cast<int>(m_emojibank.size())) emoji->setSprite(m_emojibank[static_cast<size_t>(pick)]);
     }
-    engine::Transform& t = emoji->transform();
-    m_emojiSequence = engine::Tweens::Sequence();
-    m_emojiSequence.Append(engine::Tweens::Scale(t, 1.0f, 0.3f).SetEase(engine::Ease::OutBack))
-        .AppendInterval(0.2f)
-        .Append(engine::Tweens::To([emoji] { return emoji->color().a; },
-                                   [emoji](float a) {
-                                       engine::Color c = emoji->color();
-                                       c.a = a;
-                                       emoji->setColor(c);
-                                   },
-                                   0.0f, 0.6f)
-                    .SetEase(engine::Ease::InOutQuad))
-        .Join(engine::Tweens::Scale(t, 0.0f, 0.6f).SetEase(engine::Ease::InOutQuad))
-        .SetTarget(*emoji);
+    m_emojiSequence = UI::PlayEmojiPop(*emoji, 0.3f, 0.6f);
 }
 
 void FXManager::PlayRewardHorizontal(float duration) {

@@ -21,6 +21,7 @@
 #include "game/ui/PushButton.h"
 #include "game/ui/results/HomeScreenLinks.h"
 #include "game/ui/results/ResultPopupSupport.h"
+#include "game/ui/EmojiPop.h"
 
 namespace Tolvane::UI {
 
@@ -69,24 +70,8 @@ void LosePopup::PlayEmoji() {
     if (ApplicationManager::config().game.emojiModeActive != 1) return;
     engine::Image* emoji = m_emoji.get();
     if (!emoji) return;
-    engine::Color opaque = emoji->color();
-    opaque.a = 1.0f;
-    emoji->setColor(opaque);
     m_emojiSequence.Kill();
-    engine::Transform& t = emoji->transform();
-    m_emojiSequence = engine::Tweens::Sequence();
-    m_emojiSequence.Append(engine::Tweens::Scale(t, 1.0f, 0.8f).SetEase(engine::Ease::OutBack))
-        .AppendInterval(0.2f)
-        .Append(engine::Tweens::To([emoji] { return emoji->color().a; },
-                                   [emoji](float a) {
-                                       engine::Color c = emoji->color();
-                                       c.a = a;
-                                       emoji->setColor(c);
-                                   },
-                                   0.0f, 1.2f)
-                    .SetEase(engine::Ease::InOutQuad))
-        .Join(engine::Tweens::Scale(t, 0.0f, 1.2f).SetEase(engine::Ease::InOutQuad))
-        .SetTarget(*emoji);
+    m_emojiSequence = PlayEmojiPop(*emoji, 0.8f, 1.2f);
 }
 
 void LosePopup::OnAnimShowFinishedAE() { StartCoroutine(ShowButtonsCoroutine()); }
