@@ -22,6 +22,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/AdsMode.h"
+#include "engine/platform/DataDirectory.h"
 #include "engine/platform/PlatformFrameSystem.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/autoplay/AutoplayPlayer.h"
@@ -49,6 +50,7 @@ struct PlayOptions {
     engine::AdsMode ads = engine::AdsMode::Always;
     Autoplay::ScreenChoices screens;
     int64_t reportMemoryEvery = 0;   // 0: never
+    bool help = false;
 };
 
 std::string ParseArguments(const std::vector<std::string>& args, PlayOptions& o) {
@@ -61,6 +63,10 @@ std::string ParseArguments(const std::vector<std::string>& args, PlayOptions& o)
         if (flag == "--shop") {
             o.screens.shop = true;
             continue;
+        }
+        if (flag == "--help" || flag == "-h") {
+            o.help = true;
+            return "";
         }
         if (flag != "--levels" && flag != "--seed" && flag != "--data-dir" && flag != "--content" && flag != "--ads" &&
             flag != "--collect" && flag != "--report-memory")
@@ -174,8 +180,21 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << "tolvane-sim play: " << fault << '\n' << kUsage;
         return 2;
     }
+    if (options.help) {
+        out << kUsage;
+        return 0;
+    }
     std::optional<TemporaryFolder> scratch;
-    if (!options.dataDir) {
+    if (options.dataDir) {
+        // A named folder is made, nested, as the desktop makes its own; one that cannot be is refused up front
+        // rather than failing every save of the session.
+        std::string error;
+        options.dataDir = engine::ResolveDataDirectory(options.dataDir, &error);
+        if (options.dataDir->empty()) {
+            err << "tolvane-sim play: " << error << '\n' << kUsage;
+            return 2;
+        }
+    } else {
         scratch.emplace();
         if (scratch->path().empty()) {
             err << "tolvane-sim play: no temporary folder for a fresh save; name one with --data-dir\n";

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <map>
@@ -47,6 +48,11 @@ struct RunOptions {
     engine::AdsMode ads = engine::AdsMode::Always;
     std::filesystem::path content = TOLVANE_CONTENT_DIR;
 };
+
+bool AsksForHelp(const std::vector<std::string>& args) {
+    return std::find_if(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }) !=
+           args.end();
+}
 
 // The fault in words, or "" when the arguments are good.
 std::string ParseArguments(const std::vector<std::string>& args, RunOptions& o) {
@@ -120,6 +126,10 @@ nlohmann::ordered_json SettingsKeys(const engine::SettingsStore& store) {
 }  // namespace
 
 int RunAppCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (AsksForHelp(args)) {
+        out << kUsage;
+        return 0;
+    }
     RunOptions options;
     if (const std::string fault = ParseArguments(args, options); !fault.empty()) {
         err << "tolvane-sim: " << fault << '\n' << kUsage;

@@ -11,7 +11,8 @@
 
 namespace Tolvane {
 
-// `args` are the arguments after the program name. Returns 0, or 2 (usage on `err`) for a wrong argument.
+// `args` are the arguments after the program name. Returns 0 (the usage on `out` for --help), or 2 (usage on
+// `err`) for a wrong argument.
 int RunAppCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace Tolvane

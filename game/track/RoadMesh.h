@@ -1,9 +1,9 @@
 // The visible road: a 2D cross-section extruded along the road spline into a triangle mesh, rebuilt when
 // the spline changes. Bursts of run-time growth mark it dirty and cost one rebuild, in LateUpdate.
 //
-// A plain class for now: the component wrapper (looking up the spline and mesh holder on its object,
-// naming the mesh after the object, calling LateUpdate after every frame and OnValidate on editor
-// changes, installing mesh() into the mesh holder) comes with the engine's object model.
+// A generator, not a component: the level's road object carries the component that owns one (RoadSurface,
+// in the content's templates), builds it over the object's spline, calls LateUpdate once a frame and hands
+// mesh() to the object's mesh filter.
 #pragma once
 
 #include <string>

@@ -1,9 +1,8 @@
 // A circle swept along a spline: an authoring-tool generator (guides, pipes along the road), rebuilt
 // when its settings change and never at run time.
 //
-// A plain class for now: the component wrapper (spline and mesh holder looked up on its object, the mesh
-// named after the object and installed in the holder, rebuilds on editor changes) comes with the engine's
-// object model.
+// A generator, not a component: no object of a running level draws a tube, so whoever wants one (a template
+// builder, a tool) keeps it beside its spline and hands mesh() to a mesh filter itself.
 #pragma once
 
 #include <cstdint>
