@@ -1,6 +1,7 @@
 // The win popup: reveal, count-up, the two ways to collect, and the next level behind a fade.
 #include "game/ui/results/WinPopup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/async/Coroutine.h"
@@ -194,7 +195,11 @@ void WinPopup::CollectX3RV(RewardedVideoEvent adEvent) {
 engine::Coroutine WinPopup::CollectCloseAfterDelayCoroutine(float delay, bool x3) {
     const LevelResult result = ReadLevelResult();
     const uint64_t amount = SaturatingMultiply(WinCoins(result.multiplier, result.base), x3 ? 3u : 1u);
-    ApplicationManager::AddSoftCurrency(amount);
+    // The win itself already credited the plain total (it is saved with the advanced level); only what the
+    // choice adds on top of it is paid here, so no reward is paid twice.
+    const Level* level = GameManager::level();
+    const uint64_t already = level ? std::min(level->winCoinsCredited(), amount) : 0;
+    if (amount > already) ApplicationManager::AddSoftCurrency(amount - already);
 
     PushButton* pressed = x3 ? m_collectX3Button.get() : closeButton();
     const double total = static_cast<double>(amount);
