@@ -153,7 +153,8 @@ uint32_t GameConfig::GetUpgradeTotalCost(UpgradeType kind, uint32_t level) const
     uint64_t factor = 0;
     if (row.upgradeSteps != 0)
         factor = level < row.upgradeSteps ? 1u : uint64_t{level / row.upgradeSteps} * row.stepMultiplier;
-    const uint64_t price = SaturatingAdd(row.baseCost, SaturatingMultiply(SaturatingMultiply(level, factor), row.costPerLevel));
+    const uint64_t perLevel = SaturatingMultiply(SaturatingMultiply(level, factor), row.costPerLevel);
+    const uint64_t price = SaturatingAdd(row.baseCost, perLevel);
     return static_cast<uint32_t>(std::min<uint64_t>(price, std::numeric_limits<uint32_t>::max()));
 }
 

@@ -85,7 +85,8 @@ void GameManager::LevelWon() {
     // The level's plain reward is credited with the advanced level, so that any save from here on holds
     // both: a kill on the win popup can neither lose it nor let it be paid again. The popup pays only what
     // its collect adds.
-    const uint64_t coins = WinCoins(current.climaxLevel(), static_cast<uint64_t>(std::max(current.gemCollectedCount(), 0)));
+    const auto gems = static_cast<uint64_t>(std::max(current.gemCollectedCount(), 0));
+    const uint64_t coins = WinCoins(current.climaxLevel(), gems);
     current.setWinCoinsCredited(coins);
     if (coins > 0) ApplicationManager::AddSoftCurrency(coins);
     Pulse(runtime(), engine::HapticType::Success);

@@ -23,7 +23,8 @@ float RetryHealth(float bossHealth, bool bossReached, float splineDist, float to
 
 int32_t GemBonus(int upgradeLevel, int valuePerLevel) {
     const int64_t bonus = int64_t{upgradeLevel} * valuePerLevel;
-    return static_cast<int32_t>(std::clamp<int64_t>(bonus, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    using Limits = std::numeric_limits<int32_t>;
+    return static_cast<int32_t>(std::clamp<int64_t>(bonus, Limits::min(), Limits::max()));
 }
 
 int32_t NextGemCount(int32_t baseGemValue, int32_t gemMultiplier, float multiplier, int32_t count) {

@@ -51,7 +51,9 @@ inline std::vector<std::pair<std::string, std::string>> ReadProgression(const st
 }
 
 // An amount held at the largest the 64-bit balance can count.
-inline uint64_t HeldAt64Bits(unsigned __int128 value) { return value > UINT64_MAX ? UINT64_MAX : static_cast<uint64_t>(value); }
+inline uint64_t HeldAt64Bits(unsigned __int128 value) {
+    return value > UINT64_MAX ? UINT64_MAX : static_cast<uint64_t>(value);
+}
 
 // A win's credit, worked out apart from the game's conversions: the single-precision product of the
 // multiplier and the gems, truncated, times `factor`, held at the largest 64-bit amount.
@@ -66,7 +68,8 @@ inline uint64_t WinCredit(const nlohmann::json& line, uint64_t factor) {
 // gems, as far as the 64-bit balance can hold it; the balance moves by the credit less what was spent
 // before the run. A gem count below zero (a count past the 32-bit range) is a fault even when the popup's
 // arithmetic follows it. `balance`: the coins saved before the session.
-inline void ExpectCreditsFollowTheRules(const std::vector<nlohmann::json>& lines, uint64_t winFactor, uint64_t balance = 0) {
+inline void ExpectCreditsFollowTheRules(const std::vector<nlohmann::json>& lines, uint64_t winFactor,
+                                        uint64_t balance = 0) {
     for (const auto& line : lines) {
         SCOPED_TRACE(line.dump());
         ASSERT_GE(line["gems"].get<int64_t>(), 0) << "the level's gem count overflowed";

@@ -174,7 +174,9 @@ TEST_F(WinPopupTest, CollectX3CreditsThreeTimesTheTotalOnlyWhenTheVideoRewards) 
 // What a win pays, worked out apart from the game's own conversions: the single-precision product of the
 // multiplier and the gems, truncated, times the collect's factor, all held at the largest 64-bit amount,
 // and the balance held there too.
-uint64_t HeldAt64Bits(unsigned __int128 value) { return value > UINT64_MAX ? UINT64_MAX : static_cast<uint64_t>(value); }
+uint64_t HeldAt64Bits(unsigned __int128 value) {
+    return value > UINT64_MAX ? UINT64_MAX : static_cast<uint64_t>(value);
+}
 uint64_t ExpectedTotal(int gems, float multiplier) {
     const long double product = multiplier * static_cast<float>(gems);
     if (!(product > 0.0L)) return 0;
