@@ -167,7 +167,8 @@ engine::Coroutine SkinBtn::UnlockCR() {
 
 void SkinBtn::FinishUnlock() {
     m_unlockShowing = false;
-    if (!m_unlockEquipped) {
+    // At quit the manager may be gone before the buttons; the unlock itself is kept then, the equip is not.
+    if (!m_unlockEquipped && ApplicationManager::isInitialized()) {
         ApplicationManager::datas().SetCurrentUnlockableContent(m_type, m_itemIndex);
         ApplicationManager::SaveGameDatas();
     }
