@@ -1,6 +1,5 @@
 // ApplicationManager's class-level services: the shared assets, currencies, the save delay, scenes, sound,
 // and the advert rules and polls.
-#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -8,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/core/ApplicationManager.h"
+#include "game/core/CoinMath.h"
 
 namespace Tolvane {
 
@@ -38,7 +38,7 @@ void ApplicationManager::AddSoftCurrency(uint64_t value) {
     GameDatas& d = datas();
     const uint64_t old = d.softCurrency();
     // A balance that cannot hold the credit stays full rather than wrapping round to a few coins.
-    d.setSoftCurrency(value > std::numeric_limits<uint64_t>::max() - old ? std::numeric_limits<uint64_t>::max() : old + value);
+    d.setSoftCurrency(SaturatingAdd(old, value));
     SaveGameDatas();
     onCoinsChange.Invoke(old, d.softCurrency());
 }
@@ -57,7 +57,7 @@ void ApplicationManager::RemoveSoftCurrency(uint64_t value) {
 void ApplicationManager::AddHardCurrency(uint64_t value) {
     GameDatas& d = datas();
     const uint64_t old = d.hardCurrency();
-    d.setHardCurrency(old + value);
+    d.setHardCurrency(SaturatingAdd(old, value));
     SaveGameDatas();
     onHardChange.Invoke(old, d.hardCurrency());
 }

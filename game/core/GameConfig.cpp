@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/core/ApplicationManager.h"
+#include "game/core/CoinMath.h"
 
 namespace Tolvane {
 
@@ -146,9 +148,14 @@ uint32_t GameConfig::GetUpgradeTotalCost(UpgradeType kind) const {
 uint32_t GameConfig::GetUpgradeTotalCost(UpgradeType kind, uint32_t level) const {
     const Upgrade& row = RowOrDefault(*this, kind);
     // Zero steps would divide by zero; it means "no price steps", so the factor is 0 and the price stays baseCost.
-    uint32_t factor = 0;
-    if (row.upgradeSteps != 0) factor = level < row.upgradeSteps ? 1u : (level / row.upgradeSteps) * row.stepMultiplier;
-    return row.baseCost + level * factor * row.costPerLevel;
+    // The price is worked out wide and held at the largest 32-bit price: in 32 bits it wraps round to a few
+    // coins once the levels are high (level 85 of the shipped punch), and a price must never fall.
+    uint64_t factor = 0;
+    if (row.upgradeSteps != 0)
+        factor = level < row.upgradeSteps ? 1u : uint64_t{level / row.upgradeSteps} * row.stepMultiplier;
+    const uint64_t perLevel = SaturatingMultiply(SaturatingMultiply(level, factor), row.costPerLevel);
+    const uint64_t price = SaturatingAdd(row.baseCost, perLevel);
+    return static_cast<uint32_t>(std::min<uint64_t>(price, std::numeric_limits<uint32_t>::max()));
 }
 
 uint32_t GameConfig::GetUpgradeBaseCost(UpgradeType kind) const { return RowOrDefault(*this, kind).baseCost; }

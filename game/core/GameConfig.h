@@ -123,7 +123,7 @@ public:
 
     // Price of the next level of `kind` from the saved level (ApplicationManager::datas()).
     uint32_t GetUpgradeTotalCost(UpgradeType kind) const;
-    // The same from a given level, in unsigned 32-bit arithmetic.
+    // The same from a given level: worked out wide, held at the largest 32-bit price, so it never falls.
     uint32_t GetUpgradeTotalCost(UpgradeType kind, uint32_t level) const;
     uint32_t GetUpgradeBaseCost(UpgradeType kind) const;
     uint32_t GetUpgradeCostPerLevel(UpgradeType kind) const;

@@ -65,19 +65,22 @@ void GameDatas::setSfxVolume(float value) {
 
 int GameDatas::GetUpgradeLevel(UpgradeType kind) const {
     const auto i = static_cast<size_t>(kind);
-    return i < m_savedDatas.upgradesLevels.size() ? static_cast<int>(m_savedDatas.upgradesLevels[i]) : 0;
+    if (i >= m_savedDatas.upgradesLevels.size()) return 0;
+    return static_cast<int>(std::min(m_savedDatas.upgradesLevels[i], static_cast<uint32_t>(kLargestSavedCount)));
 }
 
 bool GameDatas::IncreaseUpgradeLevel(UpgradeType kind, bool isAds) {
     const auto i = static_cast<size_t>(kind);
     if (i >= m_savedDatas.upgradesLevels.size()) return false;
+    // At the largest level nothing is bought: the level could not grow, so neither coins nor an advert are spent on it.
+    if (GetUpgradeLevel(kind) >= kLargestSavedCount) return false;
     if (!isAds) {
         if (!ApplicationManager::isInitialized()) return false;
         const uint32_t price = ApplicationManager::config().GetUpgradeTotalCost(kind);
         if (m_savedDatas.softCurrency < price) return false;
         ApplicationManager::RemoveSoftCurrency(price);
     }
-    m_savedDatas.upgradesLevels[i] += 1;
+    m_savedDatas.upgradesLevels[i] = static_cast<uint32_t>(SaturatingIncrement(GetUpgradeLevel(kind)));
     m_dirty = true;
     return true;
 }

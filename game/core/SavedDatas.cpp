@@ -90,12 +90,20 @@ public:
         if (std::isfinite(static_cast<float>(d))) out = static_cast<float>(d);
         else Repair(std::string(name) + ": not a usable number, kept the default");
     }
-    void NonNegative(const char* name, int& out) {
+    // A count the game adds to and shows as n + 1: from 0 to kLargestSavedCount.
+    void Count(const char* name, int& out) {
         Whole(name, out);
         if (out < 0) {
             Repair(std::string(name) + ": negative, set to 0");
             out = 0;
+        } else if (out > kLargestSavedCount) {
+            Repair(PastLargest(name, static_cast<uint64_t>(out)));
+            out = kLargestSavedCount;
         }
+    }
+    static std::string PastLargest(const std::string& name, uint64_t value) {
+        return name + ": " + std::to_string(value) + " is past the largest the game counts, set to " +
+               std::to_string(kLargestSavedCount);
     }
     void Selection(const char* name, int& out, size_t catalogueSize) {
         Whole(name, out);
@@ -136,8 +144,15 @@ public:
         std::vector<uint32_t> levels(2, 0);
         bool repaired = v->size() != 2;
         for (size_t i = 0; i < v->size() && i < 2; ++i) {
-            if (auto level = WholeNumber<uint32_t>((*v)[i])) levels[i] = *level;
-            else repaired = true;
+            auto level = WholeNumber<uint32_t>((*v)[i]);
+            if (!level) {
+                repaired = true;
+            } else if (*level > static_cast<uint32_t>(kLargestSavedCount)) {
+                Repair(PastLargest(std::string(name) + "[" + std::to_string(i) + "]", *level));
+                levels[i] = static_cast<uint32_t>(kLargestSavedCount);
+            } else {
+                levels[i] = *level;
+            }
         }
         if (repaired)
             Repair(std::string(name) + ": " + std::to_string(v->size()) +
@@ -169,8 +184,8 @@ void ReadSavedDatasJson(const json& object, SavedDatas& r, const CatalogueSizes&
     in.Whole("hardCurrency", r.hardCurrency);
     in.UpgradeLevels("upgradesLevels", r.upgradesLevels);
     in.Whole("xp", r.xp);
-    in.NonNegative("level", r.level);
-    in.NonNegative("levelProgression", r.levelProgression);
+    in.Count("level", r.level);
+    in.Count("levelProgression", r.levelProgression);
     in.Bool("haveCompleteTutorial", r.haveCompleteTutorial);
     in.Selection("selectedDance", r.selectedDance, sizes.dances);
     in.Unlocked("unlockedDances", r.unlockedDances, sizes.dances);

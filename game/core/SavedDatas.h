@@ -5,10 +5,18 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace Tolvane {
+
+// The largest `level`, `levelProgression` and upgrade level the game counts. Each is read as an int and
+// shown as n + 1, so a stored value past it is held there on load, and every increment stops there.
+inline constexpr int kLargestSavedCount = std::numeric_limits<int>::max() - 1;
+
+// n + 1, held at `largest`.
+inline int SaturatingIncrement(int n, int largest = kLargestSavedCount) { return n < largest ? n + 1 : n; }
 
 struct SavedDatas {
     static constexpr const char* FILENAME = "product.sav";
@@ -51,8 +59,9 @@ struct CatalogueSizes {
 // Overwrites `record`'s fields with the members of `object` (other names are ignored, missing members keep
 // their value) and repairs what the game cannot use. Each repair is described in `repairs`.
 //   - a member of the wrong JSON type or out of its type's range keeps the record's value;
-//   - a negative `level` or `levelProgression` becomes 0;
-//   - `upgradesLevels` keeps its first two entries and is padded with 0 to two; unusable entries read 0;
+//   - a negative `level` or `levelProgression` becomes 0, one past kLargestSavedCount becomes that;
+//   - `upgradesLevels` keeps its first two entries and is padded with 0 to two; unusable entries read 0,
+//     entries past kLargestSavedCount become that;
 //   - a selection outside its catalogue (negative, or past the end when the size is known) becomes 0;
 //   - unlocked lists drop unusable, negative, out-of-catalogue and repeated entries, keeping the order.
 void ReadSavedDatasJson(const nlohmann::json& object, SavedDatas& record, const CatalogueSizes& sizes,

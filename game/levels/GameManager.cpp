@@ -1,6 +1,7 @@
 // The main scene's level driver: the loading sequence, the run's start and the win and loss bookkeeping.
 #include "game/levels/GameManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "game/boss/BossZone.h"
 #include "game/boss/LightsPlayerFollow.h"
 #include "game/core/ApplicationManager.h"
+#include "game/core/CoinMath.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelRules.h"
 
@@ -80,6 +82,13 @@ void GameManager::LevelWon() {
     SendProgression(engine::ProgressionStatus::Complete);
     const bool bossLevel = current.currentLevelInfo() && current.currentLevelInfo()->bossLevel;
     RecordWin(ApplicationManager::datas(), bossLevel, ApplicationManager::assets().levelInfos.size());
+    // The level's plain reward is credited with the advanced level, so that any save from here on holds
+    // both: a kill on the win popup can neither lose it nor let it be paid again. The popup pays only what
+    // its collect adds.
+    const auto gems = static_cast<uint64_t>(std::max(current.gemCollectedCount(), 0));
+    const uint64_t coins = WinCoins(current.climaxLevel(), gems);
+    current.setWinCoinsCredited(coins);
+    if (coins > 0) ApplicationManager::AddSoftCurrency(coins);
     Pulse(runtime(), engine::HapticType::Success);
     if (particleWinTemplate) {
         engine::Camera* camera = engine::Camera::main();

@@ -114,8 +114,8 @@ void Level::StartGame() {
     SetActive(m_startVCamera.get(), false);
     if (m_obstacleManager) m_obstacleManager->setPlaying(true);
     if (m_player) m_player->Play();
-    m_gemMultiplier = ApplicationManager::datas().GetUpgradeLevel(UpgradeType::EARNINGS_MULTIPLIER) *
-                      ApplicationManager::config().GetValuePerLevel(UpgradeType::EARNINGS_MULTIPLIER);
+    m_gemMultiplier = GemBonus(ApplicationManager::datas().GetUpgradeLevel(UpgradeType::EARNINGS_MULTIPLIER),
+                               ApplicationManager::config().GetValuePerLevel(UpgradeType::EARNINGS_MULTIPLIER));
 }
 
 void Level::OnBlockZoneEntered() {

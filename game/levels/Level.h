@@ -40,6 +40,10 @@ public:
     int32_t gemCollectedCount() const { return m_gemCollectedCount; }
     float climaxLevel() const { return m_climaxLevel; }
     engine::Color climaxColor() const { return m_climaxColor; }
+    // Coins the win of this level has credited already (GameManager::LevelWon); the win popup pays only
+    // what its collect adds on top.
+    uint64_t winCoinsCredited() const { return m_winCoinsCredited; }
+    void setWinCoinsCredited(uint64_t value) { m_winCoinsCredited = value; }
 
     // Start camera off, the manager plays, the character plays, the gem bonus from the earnings upgrade.
     void StartGame();
@@ -83,6 +87,7 @@ private:
     int32_t m_gemMultiplier = 0;
     float m_climaxLevel = 0.0f;
     engine::Color m_climaxColor;
+    uint64_t m_winCoinsCredited = 0;
     int32_t m_cameraIndex = 0;
 
     std::vector<engine::Subscription> m_subscriptions;

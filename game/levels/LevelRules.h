@@ -17,6 +17,9 @@ void RecordWin(GameDatas& datas, bool bossLevel, size_t handMadeLevelCount);
 // third of it but at least 1000.
 float RetryHealth(float bossHealth, bool bossReached, float splineDist, float totalLength);
 
+// The gem bonus of the earnings upgrade: level × value per level, held within the 32-bit range.
+int32_t GemBonus(int upgradeLevel, int valuePerLevel);
+
 // The gem count after one gem of `multiplier`: floor((baseGemValue + gemMultiplier) × multiplier + count),
 // held at the largest 32-bit count beyond it.
 int32_t NextGemCount(int32_t baseGemValue, int32_t gemMultiplier, float multiplier, int32_t count);

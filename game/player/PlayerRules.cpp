@@ -62,7 +62,7 @@ float DamageAmount(float fireFieldDamage, int consecutiveCount) {
 
 FlightHeights BossFlightHeights(float health, int punchUpgradeLevel, bool bonusSlot) {
     const float d = bonusSlot ? 3500.0f : 2500.0f;
-    return {health * 30.0f / d + 30.0f, health * static_cast<float>(punchUpgradeLevel * 12) / d};
+    return {health * 30.0f / d + 30.0f, health * static_cast<float>(int64_t{punchUpgradeLevel} * 12) / d};
 }
 
 int FinisherIndex(int savedLevel, const std::vector<int>& bossWonFinishers, int selectedFinisher) {

@@ -1,6 +1,8 @@
 // The rating popup's two pages and star animation, its alert-window component and the package's set-up.
 #include "game/ui/RatingPopup.h"
 
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/core/Runtime.h"
@@ -35,7 +37,7 @@ void RatingPopup::Start() {
         m_clicks.push_back(m_yesRateButton->onClick.Subscribe([this] {
             if (ApplicationManager::isInitialized()) {
                 GameDatas& datas = ApplicationManager::datas();
-                datas.setRatePromptShown(datas.ratePromptShown() + 1);
+                datas.setRatePromptShown(SaturatingIncrement(datas.ratePromptShown(), std::numeric_limits<int>::max()));
                 ApplicationManager::SaveGameDatas();
             }
             if (auto* window = AlertWindow()) window->PressPositiveButton();

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 
 #include "apps/sim/PlayCommand.h"
 #include "engine/platform/ScratchDir.h"
+#include "game/core/SaveFileFormat.h"
 #include "game/levels/LevelCatalogueLoader.h"
 #include "game/levels/LevelRoad.h"
 #include "tests/apps/SoakChecks.h"
@@ -150,6 +152,49 @@ TEST(PlayCommand, WithoutARewardedVideoTheWinIsCollectedOnce) {
         SCOPED_TRACE(ads);
         soak_checks::ExpectCreditsFollowTheRules(lines, 1);
         soak_checks::ExpectSaveAndAnalyticsAgree(lines, data.Path());
+    }
+}
+
+TEST(PlayCommand, SavesWithExtremeNumbersStillCreditEveryWinAndCountOn) {
+    // Saves as a player's long game (or a crafted file) leaves them: upgrades far up, the last level a save
+    // can name, a full balance. Each level is still credited by the rules, the balance and the levels count
+    // on without wrapping, and the gem count stays whole.
+    constexpr int kLargest = 2147483646;   // the largest level the game counts (it is shown as n + 1)
+    // The shipped first level's finisher wall is tall enough for the boss of a strong punch to fly past any
+    // 64-bit total; the fixture's short wall is not.
+    const std::string shipped = TOLVANE_CONTENT_DIR;
+    struct Case {
+        const char* name;
+        nlohmann::json save;
+        const char* collect;
+        int loadedLevel;   // the level the game plays from the save
+        std::string content;
+    };
+    const Case cases[] = {
+        {"punch 300", {{"upgradesLevels", {300, 0}}}, "x1", 0, shipped},
+        {"punch 200, x3", {{"upgradesLevels", {200, 0}}}, "x3", 0, shipped},
+        {"earnings 2^31", {{"upgradesLevels", {0, 2147483648u}}}, "x1", 0, kFixture},
+        {"earnings 2^32-1, x3", {{"upgradesLevels", {0, 4294967295u}}}, "x3", 0, kFixture},
+        {"level 2^31-1", {{"level", 2147483647}}, "x1", kLargest, kFixture},
+        {"full balance, punch 300", {{"softCurrency", UINT64_MAX - 5}, {"upgradesLevels", {300, 0}}}, "x3", 0, shipped},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir data;
+        std::ofstream(data / "product.sav", std::ios::binary) << *Tolvane::EncodeSaveFile(c.save.dump());
+        const Result r = Play({"--levels", "1", "--seed", "5", "--ads", "always", "--collect", c.collect, "--data-dir",
+                               data.Path().string(), "--content", c.content});
+        ASSERT_EQ(r.code, 0) << r.err;
+        const auto lines = soak_checks::ParseLines(r.out);
+        ASSERT_EQ(lines.size(), 1u) << r.out;
+        soak_checks::ExpectCreditsFollowTheRules(lines, std::string(c.collect) == "x3" ? 3 : 1,
+                                                 c.save.value("softCurrency", uint64_t{0}));
+        EXPECT_EQ(lines[0]["level"].get<int>(), c.loadedLevel);
+        const bool won = lines[0]["result"] == "won";
+        const nlohmann::json saved = soak_checks::ReadSave(data.Path());
+        EXPECT_EQ(saved["level"].get<int>(), won ? std::min(c.loadedLevel + 1, kLargest) : c.loadedLevel)
+            << "the levels count on, held at the largest";
+        EXPECT_EQ(saved["softCurrency"].get<uint64_t>(), lines[0]["coins"].get<uint64_t>());
     }
 }
 

@@ -50,18 +50,26 @@ inline std::vector<std::pair<std::string, std::string>> ReadProgression(const st
     return events;
 }
 
-// The win popup's total: multiplier × gems in single precision, truncated.
-inline uint64_t MultipliedCoins(const nlohmann::json& line) {
-    const float total = line["multiplier"].get<float>() * static_cast<float>(line["gems"].get<int64_t>());
-    return total > 0.0f ? static_cast<uint64_t>(total) : 0u;
+// An amount held at the largest the 64-bit balance can count.
+inline uint64_t HeldAt64Bits(unsigned __int128 value) {
+    return value > UINT64_MAX ? UINT64_MAX : static_cast<uint64_t>(value);
+}
+
+// A win's credit, worked out apart from the game's conversions: the single-precision product of the
+// multiplier and the gems, truncated, times `factor`, held at the largest 64-bit amount.
+inline uint64_t WinCredit(const nlohmann::json& line, uint64_t factor) {
+    const long double product = line["multiplier"].get<float>() * static_cast<float>(line["gems"].get<int64_t>());
+    if (!(product > 0.0L)) return 0;
+    const uint64_t total = product >= 18446744073709551616.0L ? UINT64_MAX : static_cast<uint64_t>(product);
+    return HeldAt64Bits(static_cast<unsigned __int128>(total) * factor);
 }
 
 // Each win credits `winFactor` times the total (3 when the rewarded ×3 is taken), each given-up loss the
 // gems, as far as the 64-bit balance can hold it; the balance moves by the credit less what was spent
 // before the run. A gem count below zero (a count past the 32-bit range) is a fault even when the popup's
-// arithmetic follows it.
-inline void ExpectCreditsFollowTheRules(const std::vector<nlohmann::json>& lines, uint64_t winFactor) {
-    uint64_t balance = 0;
+// arithmetic follows it. `balance`: the coins saved before the session.
+inline void ExpectCreditsFollowTheRules(const std::vector<nlohmann::json>& lines, uint64_t winFactor,
+                                        uint64_t balance = 0) {
     for (const auto& line : lines) {
         SCOPED_TRACE(line.dump());
         ASSERT_GE(line["gems"].get<int64_t>(), 0) << "the level's gem count overflowed";
@@ -70,7 +78,7 @@ inline void ExpectCreditsFollowTheRules(const std::vector<nlohmann::json>& lines
         const uint64_t room = UINT64_MAX - balance;   // a full balance takes only what it can hold
         if (line["result"] == "won") {
             ASSERT_TRUE(line["multiplier"].is_number());
-            EXPECT_EQ(line["credited"].get<uint64_t>(), std::min(winFactor * MultipliedCoins(line), room));
+            EXPECT_EQ(line["credited"].get<uint64_t>(), std::min(WinCredit(line, winFactor), room));
         } else {
             EXPECT_EQ(line["credited"].get<uint64_t>(), std::min(line["gems"].get<uint64_t>(), room));
         }

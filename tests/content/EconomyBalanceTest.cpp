@@ -151,5 +151,36 @@ TEST(EconomyPrices, RiseWithEveryLevelWithoutWrappingThe32BitRule) {
     }
 }
 
+// The price rule worked out exactly, then held at the largest 32-bit price.
+uint32_t ExactPrice(const Upgrade& row, uint64_t level) {
+    unsigned __int128 factor = 0;
+    if (row.upgradeSteps != 0) factor = level < row.upgradeSteps ? 1 : (level / row.upgradeSteps) * row.stepMultiplier;
+    const unsigned __int128 price = row.baseCost + static_cast<unsigned __int128>(level) * factor * row.costPerLevel;
+    return price > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(price);
+}
+
+TEST(EconomyPrices, NeverFallAndHoldAtTheLargest32BitPriceAtAnyLevel) {
+    const GameConfig config = Shipped();
+    // Every level to ten thousand (the punch price passes the 32-bit range at level 85), then levels spread
+    // up to the largest a save can hold.
+    std::vector<uint32_t> levels;
+    for (uint32_t level = 0; level <= 10000; ++level) levels.push_back(level);
+    for (uint64_t level = 10007; level < UINT32_MAX; level = level * 3 + 1) levels.push_back(static_cast<uint32_t>(level));
+    levels.insert(levels.end(), {2147483646u, 2147483647u, UINT32_MAX - 1, UINT32_MAX});
+    for (UpgradeType kind : {UpgradeType::END_PUNCH, UpgradeType::EARNINGS_MULTIPLIER}) {
+        const Upgrade* row = config.FindUpgrade(kind);
+        ASSERT_NE(row, nullptr);
+        uint32_t previous = 0;
+        for (const uint32_t level : levels) {
+            SCOPED_TRACE("level " + std::to_string(level) + " of upgrade " + row->name);
+            const uint32_t price = config.GetUpgradeTotalCost(kind, level);
+            ASSERT_EQ(price, ExactPrice(*row, level));
+            ASSERT_GE(price, previous) << "a price fell";
+            previous = price;
+        }
+        EXPECT_EQ(previous, UINT32_MAX);
+    }
+}
+
 }  // namespace
 }  // namespace Tolvane

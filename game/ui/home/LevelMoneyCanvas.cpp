@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "game/core/CoinMath.h"
 #include "game/core/MathHelper.h"
 #include "game/ui/AUIManager.h"
 #include "game/levels/Level.h"
@@ -22,8 +23,7 @@ constexpr float kCountSeconds = 0.5f;
 constexpr float kIdle = 99.0f;
 
 std::string Short(float value) {
-    const uint64_t whole = value <= 0.0f ? 0 : static_cast<uint64_t>(std::trunc(value));
-    return Helpers::MathHelper::ConvertToEngineeringNotation(whole, 3, 3);
+    return Helpers::MathHelper::ConvertToEngineeringNotation(CoinsFromReal(static_cast<double>(value)), 3, 3);
 }
 
 void SetLoops(const engine::Ref<AutoScaleLoop>& a, const engine::Ref<AutoScaleLoop>& b, bool on) {

@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/core/ApplicationManager.h"
+#include "game/core/CoinMath.h"
 #include "game/core/MathHelper.h"
 #include "game/ui/AUIManager.h"
 #include "game/ui/home/AutoScaleLoop.h"
@@ -26,7 +27,7 @@ constexpr float kIdle = 99.0f;
 
 std::string Short(uint64_t value) { return Helpers::MathHelper::ConvertToEngineeringNotation(value, 3, 3); }
 
-uint64_t Whole(float value) { return value <= 0.0f ? 0 : static_cast<uint64_t>(std::trunc(value)); }
+uint64_t Whole(float value) { return CoinsFromReal(static_cast<double>(value)); }
 
 void SetLoops(const engine::Ref<AutoScaleLoop>& a, const engine::Ref<AutoScaleLoop>& b, bool on) {
     for (const auto* loop : {&a, &b})

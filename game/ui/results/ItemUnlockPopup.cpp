@@ -130,6 +130,8 @@ void ItemUnlockPopup::UnlockItem() {
     datas.UnlockContent(m_unlockItemType, m_unlockableContentId);
     if (AutoEquip() && m_unlockItemType == UnlockableContentType::Finisher)
         datas.setSelectedFinisher(m_unlockableContentId);
+    // An advert paid for it and no coins move with it (the win's reward is already credited): keep it.
+    ApplicationManager::SaveGameDatas();
 
     m_itemScaleTween.Pause();
     if (engine::Image* icon = m_icon.get()) {

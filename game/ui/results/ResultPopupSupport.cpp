@@ -35,12 +35,6 @@ std::string MultiplierText(float multiplier, const engine::CultureInfo* culture)
     return "X" + text;
 }
 
-uint64_t MultipliedCoins(float multiplier, uint64_t base) {
-    const float total = multiplier * static_cast<float>(base);
-    if (!(total > 0.0f)) return 0;
-    return static_cast<uint64_t>(total);
-}
-
 engine::TweenHandle FadeGroup(engine::CanvasGroup& group, float alpha, float duration) {
     engine::CanvasGroup* target = &group;
     return engine::Tweens::To([target] { return target->alpha(); }, [target](float a) { target->setAlpha(a); },

@@ -29,8 +29,6 @@ void SetBlockerAllowsClicks(const engine::Ref<engine::GameObject>& blocker, bool
 std::string ShortCoins(uint64_t value);
 // "X" and the multiplier with one decimal in the culture's separator ("X16.4", "X16,4").
 std::string MultiplierText(float multiplier, const engine::CultureInfo* culture);
-// Coins for a won level: multiplier × base in single precision, truncated (negative results give 0).
-uint64_t MultipliedCoins(float multiplier, uint64_t base);
 
 // Fades a group's alpha over `duration` seconds (OutQuad unless re-eased); the tween dies with the group.
 engine::TweenHandle FadeGroup(engine::CanvasGroup& group, float alpha, float duration);

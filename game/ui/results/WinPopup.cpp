@@ -1,6 +1,7 @@
 // The win popup: reveal, count-up, the two ways to collect, and the next level behind a fade.
 #include "game/ui/results/WinPopup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/async/Coroutine.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/boss/FXManager.h"
 #include "game/core/ApplicationManager.h"
+#include "game/core/CoinMath.h"
 #include "game/levels/GameManager.h"
 #include "game/levels/Level.h"
 #include "game/ui/MainSceneManager.h"
@@ -86,8 +88,8 @@ void WinPopup::OnEnable() {
     const LevelResult result = ReadLevelResult();
     m_targetMultiplier = result.multiplier - 1.0f;
     m_baseCoinsAmount = result.base;
-    m_totalCoinsAmount = MultipliedCoins(m_targetMultiplier + 1.0f, m_baseCoinsAmount);
-    m_totalCoinsX3Amount = 3 * m_totalCoinsAmount;
+    m_totalCoinsAmount = WinCoins(m_targetMultiplier + 1.0f, m_baseCoinsAmount);
+    m_totalCoinsX3Amount = SaturatingMultiply(m_totalCoinsAmount, 3);
 
     SetText(m_baseCoinsText, ShortCoins(m_baseCoinsAmount));
     const std::string multiplierText = MultiplierText(m_targetMultiplier + 1.0f, ApplicationManager::currentCulture);
@@ -124,7 +126,7 @@ engine::Coroutine WinPopup::UpdateBaseCoinWithTargetMultiplierCR() {
     const double gain = static_cast<double>(m_totalCoinsAmount) - base;
     co_await CountOver(1.0f, [this, base, gain](float t) {
         const double shown = std::floor(static_cast<double>(t) / 1.0 * gain + base);
-        SetText(m_baseCoinsText, ShortCoins(shown > 0.0 ? static_cast<uint64_t>(shown) : 0u));
+        SetText(m_baseCoinsText, ShortCoins(CoinsFromReal(shown)));
     });
     SetText(m_baseCoinsText, ShortCoins(m_totalCoinsAmount));
     StartCoroutine(ShowButtonsAndHideBaseMoneyCR());
@@ -140,7 +142,7 @@ engine::Coroutine WinPopup::ShowButtonsAndHideBaseMoneyCR() {
     const double x3Total = static_cast<double>(m_totalCoinsX3Amount);
     co_await CountOver(0.75f, [this, x3Total](float t) {
         const double shown = std::floor(static_cast<double>(t) * x3Total / 0.75);
-        SetButtonText(m_collectX3Button.get(), static_cast<uint64_t>(shown));
+        SetButtonText(m_collectX3Button.get(), CoinsFromReal(shown));
     });
 
     if (engine::CanvasGroup* coins = m_baseCoinsDiplayCG.get()) FadeGroup(*coins, 0.0f, 1.0f);
@@ -192,13 +194,17 @@ void WinPopup::CollectX3RV(RewardedVideoEvent adEvent) {
 
 engine::Coroutine WinPopup::CollectCloseAfterDelayCoroutine(float delay, bool x3) {
     const LevelResult result = ReadLevelResult();
-    const uint64_t amount = MultipliedCoins(result.multiplier, result.base) * (x3 ? 3u : 1u);
-    ApplicationManager::AddSoftCurrency(amount);
+    const uint64_t amount = SaturatingMultiply(WinCoins(result.multiplier, result.base), x3 ? 3u : 1u);
+    // The win itself already credited the plain total (it is saved with the advanced level); only what the
+    // choice adds on top of it is paid here, so no reward is paid twice.
+    const Level* level = GameManager::level();
+    const uint64_t already = level ? std::min(level->winCoinsCredited(), amount) : 0;
+    if (amount > already) ApplicationManager::AddSoftCurrency(amount - already);
 
     PushButton* pressed = x3 ? m_collectX3Button.get() : closeButton();
     const double total = static_cast<double>(amount);
     co_await CountOver(delay, [this, pressed, total, delay](float t) {
-        SetButtonText(pressed, static_cast<uint64_t>(std::floor((1.0 - static_cast<double>(t) / delay) * total)));
+        SetButtonText(pressed, CoinsFromReal((1.0 - static_cast<double>(t) / delay) * total));
     });
     if (pressed) pressed->setText("0");
     if (engine::CanvasGroup* buttons = m_buttonsCG.get()) FadeGroup(*buttons, 0.0f, 0.5f);

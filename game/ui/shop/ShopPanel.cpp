@@ -103,6 +103,9 @@ void ShopPanel::OnDisable() {
     if (m_directionalLight) m_directionalLight->SetFollowCameraShop(false);
     for (engine::TweenHandle& tween : m_tabTweens) tween.Pause();
     DestroyBtns();
+    // An unlock show cut short by leaving has finished its unlock already (SkinBtn::OnDisable); the
+    // blocker it raised must not greet the next visit.
+    SetCanClick(true);
     // Our engine frees nothing lazily, so there are no unreferenced resources to release here.
     AUIPanel::OnDisable();
 }
@@ -243,6 +246,8 @@ void ShopPanel::ScrollToStart() {
 void ShopPanel::UpdateAllBtn() {
     for (const engine::Ref<SkinBtn>& button : m_skinBtns)
         if (button) button->UpdateBtnStatus();
+    // The random unlock's price follows the number of items owned, which an unlock just changed.
+    UpdateRndBtnStatus();
 }
 
 engine::Coroutine ShopPanel::CreateSkinButtonsCR(int pageIndex) {

@@ -93,7 +93,13 @@ void SkinBtn::OnClickRV() {
                 button->OnRVUnlockSkin(adEvent);
                 return;
             }
-            if (adEvent == RewardedVideoEvent::Rewarded) ApplicationManager::datas().UnlockContent(type, index);
+            if (adEvent == RewardedVideoEvent::Rewarded) {
+                // Unlocked and equipped as the show would have done, and kept: the advert paid for it.
+                GameDatas& datas = ApplicationManager::datas();
+                datas.UnlockContent(type, index);
+                datas.SetCurrentUnlockableContent(type, index);
+                ApplicationManager::SaveGameDatas();
+            }
             if (adEvent == RewardedVideoEvent::Rewarded || adEvent == RewardedVideoEvent::Failed)
                 SetCanClickAction.Invoke(true);
         },
@@ -106,6 +112,9 @@ void SkinBtn::OnRVUnlockSkin(RewardedVideoEvent adEvent) {
         SetCanClickAction.Invoke(true);
     } else if (adEvent == RewardedVideoEvent::Rewarded) {
         ApplicationManager::datas().UnlockContent(m_type, m_itemIndex);
+        // No coins moved, so nothing else asks for a write: an advert paid for this item, keep it. The
+        // write comes a second later, after the show has equipped it.
+        ApplicationManager::SaveGameDatas();
         UnlockAndEquipNewItem();
     }
 }
@@ -134,6 +143,8 @@ float SkinBtn::ScrollPosition() const {
 void SkinBtn::UnlockAndEquipNewItem() { StartCoroutine(UnlockCR()); }
 
 engine::Coroutine SkinBtn::UnlockCR() {
+    m_unlockShowing = true;
+    m_unlockEquipped = false;
     SetCanClickAction.Invoke(false);
     ScrollToItemAction.Invoke(ScrollPosition());
     SetShown(m_unlockFx, true);
@@ -141,6 +152,7 @@ engine::Coroutine SkinBtn::UnlockCR() {
 
     if (m_unlockPS) m_unlockPS->Play();
     EquipItem(true);
+    m_unlockEquipped = true;
     co_await engine::Seconds(0.3f);
 
     engine::Tweens::PunchScale(transform(), engine::Vector3(0.2f), 0.5f, 3, 0.3f);
@@ -149,7 +161,24 @@ engine::Coroutine SkinBtn::UnlockCR() {
     SetShown(m_unlockFx, false);
     co_await engine::NextFrame();
 
+    m_unlockShowing = false;
     SetCanClickAction.Invoke(true);
+}
+
+void SkinBtn::FinishUnlock() {
+    m_unlockShowing = false;
+    // At quit the manager may be gone before the buttons; the unlock itself is kept then, the equip is not.
+    if (!m_unlockEquipped && ApplicationManager::isInitialized()) {
+        ApplicationManager::datas().SetCurrentUnlockableContent(m_type, m_itemIndex);
+        ApplicationManager::SaveGameDatas();
+    }
+    SetShown(m_unlockFx, false);
+    SetCanClickAction.Invoke(true);
+}
+
+void SkinBtn::OnDisable() {
+    if (m_unlockShowing) FinishUnlock();
+    PushButton::OnDisable();
 }
 
 void SkinBtn::OnDestroy() {

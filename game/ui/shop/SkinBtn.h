@@ -62,6 +62,8 @@ public:
     float ScrollPosition() const;
 
 protected:
+    // Leaving the shop stops the unlock show; the unlock it began is finished at once (FinishUnlock).
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -80,6 +82,12 @@ private:
     engine::Ref<MainSceneUIManager> m_UIManager;
 
     void UpdateAdLink();
+    // The rest of an interrupted unlock show: the new item equipped (stored and saved; no preview, the
+    // shop is being left), the effect hidden, clicks given back.
+    void FinishUnlock();
+
+    bool m_unlockShowing = false;    // UnlockCR is running
+    bool m_unlockEquipped = false;   // ... and has equipped the new item
 
     engine::Subscription m_clickSubscription;
     engine::Subscription m_adAvailabilitySubscription;

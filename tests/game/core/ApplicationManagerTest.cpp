@@ -54,6 +54,8 @@ TEST_F(ApplicationManagerTest, CoinChangesRaiseTheirEventAndSaveOneSecondAfterTh
     ApplicationManager::AddHardCurrency(3);
     ApplicationManager::RemoveHardCurrency(1);
     EXPECT_EQ(hard, (std::vector<std::pair<uint64_t, uint64_t>>{{0, 3}, {3, 2}}));
+    ApplicationManager::AddHardCurrency(UINT64_MAX);
+    EXPECT_EQ(hard.back(), std::make_pair(uint64_t{2}, UINT64_MAX)) << "the second currency stays full too";
 }
 
 TEST_F(ApplicationManagerTest, InterstitialRule) {

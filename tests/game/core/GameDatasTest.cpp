@@ -7,6 +7,7 @@
 
 #include "game/core/CoreFixture.h"
 #include "game/core/PlayerPrefDatas.h"
+#include "game/levels/LevelRules.h"
 
 namespace core_test {
 namespace {
@@ -111,6 +112,55 @@ TEST_F(GameDatasTest, UnusableValuesAreRepairedAndEverythingElseKept) {
         Stop();
         logs.clear();
     }
+}
+
+TEST_F(GameDatasTest, CountsPastWhatTheGameCarriesAreHeldAtTheLargestAndIncrementsStopThere) {
+    constexpr int kLargest = 2147483646;   // read as an int and shown as n + 1
+    struct Case {
+        const char* member;
+        const char* named;   // what the warning names
+        std::function<int(const GameDatas&)> read;
+    };
+    const auto punch = [](const GameDatas& d) { return d.GetUpgradeLevel(UpgradeType::END_PUNCH); };
+    const auto earnings = [](const GameDatas& d) { return d.GetUpgradeLevel(UpgradeType::EARNINGS_MULTIPLIER); };
+    const Case cases[] = {
+        {R"("upgradesLevels":[4294967295,0])", "upgradesLevels[0]", punch},
+        {R"("upgradesLevels":[0,2147483648])", "upgradesLevels[1]", earnings},
+        {R"("upgradesLevels":[0,2147483647])", "upgradesLevels[1]", earnings},
+        {R"("level":2147483647)", "level:", [](const GameDatas& d) { return d.level(); }},
+        {R"("levelProgression":2147483647)", "levelProgression:", [](const GameDatas& d) { return d.levelProgression(); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.member);
+        WriteText(SavePath(), SaveFileBytes(std::string(R"({"softCurrency":777,)") + k.member + "}"));
+        LaunchAndStart();
+        GameDatas& d = datas();
+        EXPECT_EQ(k.read(d), kLargest);
+        EXPECT_TRUE(LogContains(k.named) && LogContains("past the largest")) << "the warning names the field";
+        EXPECT_EQ(d.softCurrency(), 777u);
+        // Another win, another upgrade: the counts stay at the largest.
+        Tolvane::RecordWin(d, false, 1u << 31);
+        d.IncreaseUpgradeLevel(UpgradeType::END_PUNCH, true);
+        d.IncreaseUpgradeLevel(UpgradeType::EARNINGS_MULTIPLIER, true);
+        EXPECT_EQ(k.read(d), kLargest);
+        for (const int count : {punch(d), earnings(d), d.level(), d.levelProgression()}) {
+            EXPECT_GE(count, 0);
+            EXPECT_LE(count, kLargest);
+        }
+        // The earnings bonus of a held level stays a whole positive 32-bit number, and so does the gem count.
+        const int32_t bonus = Tolvane::GemBonus(earnings(d), 5);
+        EXPECT_GE(bonus, 0);
+        EXPECT_GE(Tolvane::NextGemCount(10, bonus, 16.0f, 0), 0);
+        EXPECT_EQ(d.savedDatas().upgradesLevels.size(), 2u);
+        Stop();
+        logs.clear();
+    }
+    // The largest buyable level costs coins no more: nothing is taken for a level that cannot be had.
+    WriteText(SavePath(), SaveFileBytes(R"({"softCurrency":18446744073709551615,"upgradesLevels":[2147483646,0]})"));
+    LaunchAndStart();
+    EXPECT_FALSE(datas().IncreaseUpgradeLevel(UpgradeType::END_PUNCH, false));
+    EXPECT_EQ(datas().softCurrency(), UINT64_MAX);
+    EXPECT_EQ(datas().GetUpgradeLevel(UpgradeType::END_PUNCH), kLargest);
 }
 
 TEST_F(GameDatasTest, ADamagedFileIsMovedAsideAndTheNextSaveIsComplete) {

@@ -2,11 +2,15 @@
 // save file, then the settings) as fast as it can and is killed with SIGKILL after a random delay; after each
 // kill the real loader must find one of the written states, whole, in both files, never a damaged, empty or
 // older one. TOLVANE_KILL_ROUNDS sets the number of kills (300 by default) and TOLVANE_KILL_SEED the delays.
+// Then the game is killed on the win popup, backgrounded first or not, at moments spread over the popup's
+// whole life: the next start has the level won with its coins, or the level not yet won, never the one
+// without the other and never the coins twice.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -19,6 +23,9 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/ScratchDir.h"
 #include "game/core/GameDatas.h"
+#include "game/levels/GameManager.h"
+#include "game/ui/results/ResultPopupFixture.h"
+#include "game/ui/results/WinPopup.h"
 
 namespace {
 
@@ -164,6 +171,78 @@ TEST(KillDuringSave, EveryKillLeavesOneWholeWrittenState) {
         if (name != "product.sav" && name != "settings.json") left.push_back(name);
     // A killed write leaves its temp file; the next write of that file removes it. One per file may remain.
     EXPECT_LE(left.size(), 2u) << "files left beside the data, the first " << (left.empty() ? "" : left[0]);
+}
+
+// The game on a won level with its win popup, as the game panel opens it after the arena's LevelWon.
+class KillOnTheWinPopup : public results_test::ResultPopupTest {
+protected:
+    void SetUp() override {
+        Start([this](engine::GameObject& uiRoot) { popup = &AddPopup<Tolvane::UI::WinPopup>(uiRoot, "WinPopup"); });
+    }
+    // The child: wins, goes through the popup (collecting plainly or ×3 by advert) and on to the next
+    // level; at `killFrame` it is backgrounded (when `background`) and killed.
+    [[noreturn]] void WinAndCollectUntilKilled(int killFrame, bool background, bool x3) {
+        SetLevelResult(kGems, kMultiplier);
+        for (int frame = 0;; ++frame) {
+            if (frame == killFrame) {
+                if (background) runtime->SetApplicationPaused(true);
+                ::raise(SIGKILL);
+            }
+            if (frame == 1) {
+                Tolvane::GameManager::instance()->LevelWon();
+                ui().OpenPopup<Tolvane::UI::WinPopup>();
+                popup->OnMoneyEarnAppearAE();
+                popup->OnMultiplicatorAppearAE();
+            }
+            if (frame == kCollectFrame) x3 ? popup->OnCollectX3() : popup->OnCloseButtonPressed();
+            if (frame == kCollectFrame + 1 && x3 && adverts().HasPending()) adverts().FinishPending(true);
+            StepFrames(1);
+        }
+    }
+
+    static constexpr int kGems = 250;
+    static constexpr float kMultiplier = 2.0f;
+    static constexpr uint64_t kTotal = 500;
+    static constexpr int kCollectFrame = 200;   // the buttons take clicks from about 2.85 s
+    static constexpr int kLastFrame = 360;      // collected, faded, the next level loaded
+    Tolvane::UI::WinPopup* popup = nullptr;
+};
+
+TEST_F(KillOnTheWinPopup, TheNextStartHasTheWinWithItsCoinsOrNeitherNeverOneWithoutTheOther) {
+    // What the launch left on disk, put back before every round.
+    const bool existed = std::filesystem::exists(SavePath());
+    const std::string before = existed ? platform_test::ReadText(SavePath()) : "";
+    std::vector<std::string> seen;
+    for (const bool x3 : {false, true})
+        for (const bool background : {true, false})
+            for (int killFrame = 0; killFrame <= kLastFrame; killFrame += 12) {
+                SCOPED_TRACE(std::string(x3 ? "x3" : "plain") + (background ? ", backgrounded" : "") + ", killed at frame " +
+                             std::to_string(killFrame));
+                if (existed) platform_test::WriteText(SavePath(), before);
+                else std::filesystem::remove(SavePath());
+                const pid_t child = ::fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) WinAndCollectUntilKilled(killFrame, background, x3);
+                int status = 0;
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+                ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game did not run to its kill";
+
+                const nlohmann::json saved = std::filesystem::exists(SavePath()) ? SavedJson() : nlohmann::json::object();
+                const int level = saved.value("level", 0);
+                const uint64_t coins = saved.value("softCurrency", uint64_t{0});
+                if (level == 0) {
+                    EXPECT_EQ(coins, 0u) << "coins without the won level";
+                } else {
+                    EXPECT_EQ(level, 1);
+                    // The plain total is saved with the level; the ×3 adds twice as much again, once.
+                    if (x3) EXPECT_TRUE(coins == kTotal || coins == 3 * kTotal) << coins;
+                    else EXPECT_EQ(coins, kTotal) << "the won level without its coins, or paid twice";
+                }
+                seen.push_back(std::to_string(level) + ":" + std::to_string(coins));
+            }
+    // The kills fell before the win, on the popup and after the ×3: each outcome was met.
+    for (const char* outcome : {"0:0", "1:500", "1:1500"})
+        EXPECT_NE(std::find(seen.begin(), seen.end(), outcome), seen.end()) << outcome;
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ TEST_F(ItemUnlockPopupTest, AClaimUnlocksOnlyOnARewardedVideoAndEquipsOnlyWhenTi
         OpenFor(1);
         if (!c.ticked) equip->InvokeOnClick();
         EXPECT_EQ(popup->AutoEquip(), c.ticked);
+        StepSeconds(1.2f);   // whatever the launch asked to write is written
         claim->InvokeOnClick();
         EXPECT_FALSE(popup->CanClick());
         ASSERT_TRUE(adverts().HasPending());
@@ -101,6 +102,12 @@ TEST_F(ItemUnlockPopupTest, AClaimUnlocksOnlyOnARewardedVideoAndEquipsOnlyWhenTi
         StepSeconds(2.0f);   // 1.5 s, then the closing animation
         EXPECT_EQ(Shown(), !c.rewarded);
         EXPECT_EQ(closed, c.rewarded ? 1 : 0);
+        if (c.rewarded) {
+            // The advert paid for it and nothing else asks for a write: the claim is kept at once.
+            ASSERT_TRUE(std::filesystem::exists(SavePath()));
+            EXPECT_EQ(SavedJson()["unlockedFinishers"], nlohmann::json::array({0, 1}));
+            EXPECT_EQ(SavedJson()["selectedFinisher"], c.selected);
+        }
         if (!c.rewarded) {
             EXPECT_TRUE(popup->CanClick());
         }

@@ -171,6 +171,66 @@ TEST_F(WinPopupTest, CollectX3CreditsThreeTimesTheTotalOnlyWhenTheVideoRewards) 
     }
 }
 
+// What a win pays, worked out apart from the game's own conversions: the single-precision product of the
+// multiplier and the gems, truncated, times the collect's factor, all held at the largest 64-bit amount,
+// and the balance held there too.
+uint64_t HeldAt64Bits(unsigned __int128 value) {
+    return value > UINT64_MAX ? UINT64_MAX : static_cast<uint64_t>(value);
+}
+uint64_t ExpectedTotal(int gems, float multiplier) {
+    const long double product = multiplier * static_cast<float>(gems);
+    if (!(product > 0.0L)) return 0;
+    if (product >= 18446744073709551616.0L) return UINT64_MAX;
+    return static_cast<uint64_t>(product);
+}
+
+TEST_F(WinPopupTest, ExtremeResultsAndFullBalancesHoldAtTheLargestAmountInsteadOfWrapping) {
+    constexpr uint64_t kFull = UINT64_MAX;
+    struct Case {
+        int gems;
+        float multiplier;
+        uint64_t balance;
+        bool x3;
+    };
+    const Case cases[] = {
+        {2147483647, 3.0e38f, 0, false},          // far past 2^64: a plain conversion gives 0
+        {2147483647, 1.0e10f, 0, false},          // just past 2^64
+        {1000000000, 1.0e10f, 0, true},           // the total fits, three times it does not
+        {2000000000, 3.0e9f, 0, true},            // three times the total still fits: paid exactly
+        {250, 16.4f, kFull - 100, false},         // a nearly full balance fills up
+        {100, 4.0f, kFull, true},                 // a full balance that wins stays full
+        {2147483647, 3.0e38f, 12345, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gems) + " gems x" + std::to_string(c.multiplier) + (c.x3 ? " x3" : "") +
+                     " on " + std::to_string(c.balance));
+        StopAndForget();
+        SetUp();
+        datas().setSoftCurrency(c.balance);
+        OpenAndReveal(c.gems, c.multiplier);
+        const uint64_t total = ExpectedTotal(c.gems, c.multiplier);
+        ASSERT_GT(total, 0u);
+        EXPECT_EQ(popup->totalCoinsAmount(), total);
+        EXPECT_EQ(popup->totalCoinsX3Amount(), HeldAt64Bits(static_cast<unsigned __int128>(total) * 3));
+        EXPECT_NE(x3->text(), "0");
+        const uint64_t paid = HeldAt64Bits(static_cast<unsigned __int128>(total) * (c.x3 ? 3 : 1));
+        if (c.x3) {
+            x3->InvokeOnClick();
+            ASSERT_TRUE(adverts().HasPending());
+            adverts().FinishPending(true);
+        } else {
+            StepSeconds(2.1f);
+            popup->OnCloseButtonPressed();
+        }
+        // The count-down runs from the paid amount: its texts never read as a wrapped or zero amount.
+        StepFrames(1);
+        EXPECT_NE((c.x3 ? x3 : close)->text(), "0");
+        StepSeconds(3.0f);
+        EXPECT_EQ(coins(), HeldAt64Bits(static_cast<unsigned __int128>(c.balance) + paid));
+        EXPECT_EQ(levelsLoaded, 1);
+    }
+}
+
 TEST_F(WinPopupTest, TheBackKeyNeverClosesIt) {
     OpenAndReveal(10, 2.0f);
     ui().CloseActivePopup(false);

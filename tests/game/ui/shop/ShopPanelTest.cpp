@@ -134,6 +134,29 @@ TEST_F(ShopTest, RandomUnlockTakesThePriceAndEquipsTheNewItem) {
     EXPECT_FLOAT_EQ(scrolls.front(), target);
 }
 
+TEST_F(ShopTest, LeavingTheShopDuringTheUnlockShowFinishesTheUnlock) {
+    // The show: 0.7 s to the equip, 0.3 s, the 0.5 s punch, one frame.
+    for (const float leaveAfter : {0.0f, 0.3f, 0.8f, 1.3f}) {
+        SCOPED_TRACE("left " + std::to_string(leaveAfter) + " s into the show");
+        Stop();
+        Start();
+        ApplicationManager::datas().setSoftCurrency(150);
+        Open();
+        random->InvokeOnClick();   // the one locked shop finisher, 2
+        StepSeconds(leaveAfter);
+        shop->gameObject().SetActive(false);
+        EXPECT_EQ(ApplicationManager::datas().selectedFinisher(), 2) << "the new item is equipped";
+        EXPECT_FALSE(blocker->activeSelf()) << "the input blocker is off";
+        StepSeconds(1.1f);
+        EXPECT_EQ(SavedJson()["selectedFinisher"], 2);
+        EXPECT_EQ(SavedJson()["unlockedFinishers"], nlohmann::json::array({0, 2}));
+        Open();
+        EXPECT_TRUE(shop->CanClick());
+        EXPECT_TRUE(Shown(Tolvane::EditorValues<SkinBtn>::m_selector(Item(2)))) << "marked as worn";
+        EXPECT_FALSE(Shown(Tolvane::EditorValues<SkinBtn>::m_unlockFx(Item(2))));
+    }
+}
+
 TEST_F(ShopTest, RandomUnlockRefusesWhenCoinsAreShort) {
     Start();
     ApplicationManager::datas().setSoftCurrency(100);

@@ -106,6 +106,33 @@ TEST_F(ShopTest, AnAdvertWatchedAfterTheShopClosedStillUnlocksItsItem) {
     EXPECT_EQ(heard.canClick, (std::vector<bool>{false, true}));
 }
 
+TEST_F(ShopTest, AnAdvertUnlockIsSavedAtOnceAndRepricesTheRandomUnlock) {
+    // Inside the show or after the shop is left (the advert ends with no button to play it).
+    for (const bool leaveDuringAdvert : {false, true}) {
+        SCOPED_TRACE(leaveDuringAdvert ? "left during the advert" : "in the shop");
+        Stop();
+        Start();
+        ApplicationManager::datas().setSoftCurrency(100);
+        Open();
+        tabs[0]->InvokeOnClick();   // dances: 0 owned, 1 by advert, 2 for sale
+        StepFrames(2);
+        ASSERT_EQ(random->text(), "100") << "one dance owned: the first price";
+        StepSeconds(1.5f);   // whatever the launch asked to write is written
+        Item(1).InvokeOnClick();
+        if (leaveDuringAdvert) shop->gameObject().SetActive(false);
+        StepSeconds(2.0f + 1.5f + 0.1f);   // the 2 s advert, the 1.5 s show: nothing but the unlock asked for a write
+        if (!leaveDuringAdvert) {
+            EXPECT_EQ(random->text(), "500") << "two dances owned: the classic price, shown at once";
+            EXPECT_FALSE(Shown(random)) << "100 coins do not pay it";
+            EXPECT_TRUE(Shown(freeMoney));
+        }
+        ASSERT_TRUE(std::filesystem::exists(SavePath())) << "nothing was written";
+        const nlohmann::json saved = SavedJson();
+        EXPECT_EQ(saved["unlockedDances"], nlohmann::json::array({0, 1}));
+        EXPECT_EQ(saved["selectedDance"], 1) << "equipped and kept";
+    }
+}
+
 // A kit whose rewarded videos fail inside the call that asks for them.
 class FailingAtOnceKit : public engine::IAdvertKit {
 public:
