@@ -59,6 +59,21 @@ struct RunningGame {
     }
 };
 
+TEST(CharacterSteering, ADragMovesTheSameDistanceAtAnyFrameRate) {
+    // 100 canvas units over half a second, whatever the front end's frame rate: the physics steps run at
+    // their own fixed rate, so a fast display has frames without a step and a slow one frames with several.
+    for (const double fps : {20.0, 30.0, 52.0, 60.0, 120.0, 144.0}) {
+        RunningGame run;
+        ASSERT_NE(run.player, nullptr) << "the run never started";
+        const float before = run.player->posX();
+        run.Drag(100.0f, 0.5, fps);
+        run.Frames(static_cast<int>(std::lround(0.2 * fps)), fps);   // the finger held still: no more travel
+        const float travel = run.player->posX() - before;
+        EXPECT_NEAR(travel, 100.0f * kRoadUnitsPerCanvasUnit, 0.02f * 0.85f) << fps << " fps";
+        ASSERT_FALSE(run.player->isDead()) << fps << " fps";
+    }
+}
+
 TEST(CharacterSteering, TheBodyTurnsAFewDegreesTowardsTheSlide) {
     // A steady slide for half a second at 60 fps. The turn aims at atan2(slide × 3.5, run) with the slide and
     // the run per frame in road units (base speed 22), and the smoothing of 0.2 s has covered 96 % of it.
