@@ -91,4 +91,23 @@ TEST(CharacterSteering, TheBodyTurnsAFewDegreesTowardsTheSlide) {
     }
 }
 
+TEST(CharacterSteering, ArrowKeysCrossTheRoadInHalfASecondAlongsideTheFinger) {
+    // 0.2 s of the right arrow from the centre: 6 units a half second make 2.4. A finger dragging 100 canvas
+    // units back at the same time still counts (0.85 units to the left), and keeps the sum off the lane's edge.
+    for (const double fps : {20.0, 60.0, 144.0}) {
+        RunningGame run;
+        ASSERT_NE(run.player, nullptr) << "the run never started";
+        auto& input = run.game.runtime->GetOrAddSystem<engine::InputSystem>();
+        const float before = run.player->posX();
+        input.InjectKeyDown(engine::KeyCode::RightArrow);
+        run.Frames(1, fps);   // the key is down from this frame on
+        run.Drag(-100.0f, 0.2, fps);
+        input.InjectKeyUp(engine::KeyCode::RightArrow);
+        run.Frames(static_cast<int>(std::lround(0.2 * fps)), fps);
+        const float keyTravel = 2.4f * (1.0f + 1.0f / static_cast<float>(std::lround(0.2 * fps)));
+        EXPECT_NEAR(run.player->posX() - before, keyTravel - 100.0f * kRoadUnitsPerCanvasUnit, 0.05f * keyTravel)
+            << fps << " fps";
+    }
+}
+
 }  // namespace
