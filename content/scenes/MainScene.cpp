@@ -87,7 +87,9 @@ void BuildOverlay(engine::Runtime& rt) {
     engine::GameObject& inputObject = rt.CreateGameObject("InputManager");
     auto& input = inputObject.AddComponent<InputControllers::InputManager>();
     EditorValues<InputControllers::InputManager>::m_slideArea(input) = slide;
-    EditorValues<InputControllers::InputManager>::m_sensitivity(input) = 1.0f;
+    // Road units per canvas unit of slide. It scales the slide itself, so the body's turn, which compares
+    // the slide with the run, sees road units too; the configured sensitivity stays 1 on top of it.
+    EditorValues<InputControllers::InputManager>::m_sensitivity(input) = 0.0085f;
     inputObject.AddComponent<InputControllers::TouchManager>();
 
     engine::GameObject& fadeObject = rt.CreateGameObject("Fade", &root.transform());

@@ -172,7 +172,10 @@ Player& BuildCharacter(engine::GameObject& parent, const EffectTemplates& fx) {
     player.radius = 0.5f;
     player.scaleCurve = engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 2.5f}, {0.6f, 1.1f}, {1.0f, 1.0f}});
     player.deScaleCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    player.invincibleBounceCurve = engine::AnimationCurve({{0.0f, 1.0f}, {0.25f, 1.25f}, {0.5f, 0.95f}, {1.0f, 1.0f}});
+    // The star's swell: up by the full 0.4 in a third of the time, a small dip below the size, and back to
+    // rest at the end, since the tween's end value is the size plus the swell.
+    player.invincibleBounceCurve =
+        engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 5.0f}, {0.3f, 1.0f}, {0.65f, -0.12f}, {1.0f, 0.0f}});
     player.speedLineInterpolationCurve = engine::AnimationCurve::Linear(0.5f, 0.0f, 1.0f, 1.0f);
     return player;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Mathf.h"
@@ -153,6 +154,7 @@ void Player::ResetPlayer() {
     m_posY = 0.0f;
     m_speedY = 0.0f;
     m_posX = 0.0f;
+    m_slideToApply = 0.0f;
     m_splineDist = 20.0f;   // the road's first 20 units are the start area
     m_damages = game.baseDamages * (m_bossLevel ? 1.75f : 1.0f);
     ResetPosition();
@@ -195,7 +197,8 @@ void Player::FixedUpdate() {
 
     if (!m_bossReached && !m_bossReady) {
         // A lane narrower than the character keeps it at the lower bound rather than asserting.
-        m_posX = std::max(m_xLimitMin, std::min(m_posX + InputManager::moveDelta().x * game.sensitivity, m_xLimitMax));
+        const float slide = std::exchange(m_slideToApply, 0.0f);
+        m_posX = std::max(m_xLimitMin, std::min(m_posX + slide * game.sensitivity, m_xLimitMax));
         PlayerRules::StepHeight(m_posY, m_speedY, m_yLimitMin, m_gravity, dt);
         m_headPosition = transform().position() + transform().up() * m_posY + transform().right() * m_posX;
         if (m_body) m_body->transform().setPosition(m_headPosition);
@@ -243,7 +246,14 @@ void Player::Move() {
 
 // --- body turn -----------------------------------------------------------------------------------------
 
+bool Player::Steering() const { return m_playing && !m_destroyed && !m_bossReached && !m_bossReady; }
+
 void Player::LateUpdate() {
+    // Each frame's slide is added up until a physics step takes it; a frame without game time (paused)
+    // adds nothing, and a slide made while the character cannot steer is dropped, not saved for later.
+    if (!Steering()) m_slideToApply = 0.0f;
+    else if (engine::Time::deltaTime() > 0.0f) m_slideToApply += InputManager::moveDelta().x;
+
     if (!m_playing || !m_body) return;
     const float target = PlayerRules::BodyTurnTarget(InputManager::moveDelta().x, m_speed, engine::Time::deltaTime());
     engine::Transform& body = m_body->transform();

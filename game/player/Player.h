@@ -108,7 +108,7 @@ protected:
     void FixedUpdate() override;
     // Tapping while alive, playing and m_bossReady.
     void Update() override;
-    // Body turn towards the slide while playing.
+    // Body turn towards the slide while playing; the frame's slide is kept for the next physics step.
     void LateUpdate() override;
 
 private:
@@ -155,6 +155,7 @@ private:
     // fallback such as the selected finisher), else GameDatas.selectedFinisher.
     const FinisherPreset& CurrentFinisherPreset() const;
     bool IsBonusSlot() const;   // saved level number mod 4 = 3
+    bool Steering() const;      // playing, alive, and neither at the boss nor ready for the duel
     // The finisher presets of the game's assets (GameAssets.finisherPresets), at least six.
     static const std::vector<FinisherPreset>& FinisherPresets();
     void Haptic(engine::HapticType type) const;
@@ -258,6 +259,9 @@ public:
     float refVelocityRotation = 0.0f;   // smoothing state of the body turn, degrees per second
 
 private:
+    // The slide (InputManager.moveDelta.x) of the frames since the last physics step: the next step applies
+    // it whole, so a drag moves the character as far at any frame rate, whatever the steps per frame.
+    float m_slideToApply = 0.0f;
     std::vector<engine::Subscription> m_subscriptions;
 };
 

@@ -42,20 +42,14 @@ void SlideArea::Start() {
 }
 
 void SlideArea::Update() {
-    const float vertical = engine::Input::GetAxisRaw("Vertical");
-    const float horizontal = engine::Input::GetAxisRaw("Horizontal");
-    if (vertical == 0.0f && horizontal == 0.0f) {
-        if (m_pointerDelta != engine::Vector2(0.0f)) {
-            m_delta = m_pointerDelta;
-            if (horizontalOnly) m_delta.y = 0.0f;
-            m_pointerDelta = engine::Vector2(0.0f);
-        } else {
-            m_delta = engine::Vector2(0.0f);
-        }
-        return;
-    }
-    // A keyboard or joystick is in use.
-    m_delta = engine::Vector2(horizontal, horizontalOnly ? 0.0f : vertical) * engine::Time::deltaTime() * 2.0f;
+    // The frame's last drag, then the keyboard or joystick axes on top: a held key steers at its own speed
+    // and never takes the finger's slide away.
+    engine::Vector2 slide = m_pointerDelta;
+    m_pointerDelta = engine::Vector2(0.0f);
+    const engine::Vector2 axes(engine::Input::GetAxisRaw("Horizontal"), engine::Input::GetAxisRaw("Vertical"));
+    slide += axes * engine::Time::deltaTime() * kKeySlideSpeed;
+    if (horizontalOnly) slide.y = 0.0f;
+    m_delta = slide;
 }
 
 void SlideArea::OnApplicationPause(bool /*paused*/) {

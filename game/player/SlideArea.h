@@ -24,6 +24,9 @@ public:
     SlideArea();   // horizontalOnly = true
 
     bool horizontalOnly = true;
+    // Canvas units a second that a held axis key slides: with the shipped sensitivity it crosses the road in
+    // about half a second, as a quick finger does.
+    static constexpr float kKeySlideSpeed = 1400.0f;
 
     engine::Vector2 pointerDelta() const { return m_pointerDelta; }
     engine::Vector2 delta() const { return m_delta; }
@@ -42,8 +45,8 @@ public:
 protected:
     void OnEnable() override;   // count 0
     void Start() override;      // deltas zero, m_camera = the main camera
-    // The only place delta changes: the raw "Horizontal"/"Vertical" axes win (× frame time × 2), else the
-    // frame's last drag, else zero.
+    // The only place delta changes: the frame's last drag (zero without one) plus the raw "Horizontal" and
+    // "Vertical" axes × frame time × kKeySlideSpeed.
     void Update() override;
     void OnApplicationPause(bool paused) override;   // count 0, pointerDelta zero (paused and resumed)
 

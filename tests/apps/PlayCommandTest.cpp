@@ -108,9 +108,10 @@ TEST(PlayCommand, WinsTheFixtureLevelWithFiguresThatFollowTheRulesTheSameWayTwic
 }
 
 TEST(PlayCommand, SlidesFollowTheSensitivitySoTheFixtureLevelIsPlayedTheSameWay) {
-    // Near the retuned mouse value, and well above the shipped one: the character still takes its own
+    // The configured sensitivity multiplies the input manager's 0.0085 road units per canvas unit. Near the
+    // retuned mouse value, and some three hundred times the shipped one: the character still takes its own
     // colour and leaves the other, so the injected pixels turned into the same road units.
-    for (const double sensitivity : {0.01, 2.5}) {
+    for (const double sensitivity : {1.2, 300.0}) {
         ScratchDir content, data;
         const auto folder = FixtureWithSensitivity(content.Path() / "fixture", sensitivity);
         const Result r = Play({"--levels", "1", "--seed", "5", "--data-dir", data.Path().string(), "--content", folder.string()});

@@ -28,6 +28,7 @@ TEST(Ease, MatchesReferenceValuesAcrossTheCurve) {
         {Ease::InQuint, "InQuint", {0.00001f, 0.000977f, 0.03125f, 0.2373f, 0.59049f}},
         {Ease::OutBack, "OutBack", {0.40883f, 0.81741f, 1.0877f, 1.06414f, 1.01431f}},
         {Ease::OutBounce, "OutBounce", {0.07563f, 0.47266f, 0.76563f, 0.97266f, 0.98813f}},
+        {Ease::InBounce, "InBounce", {0.01188f, 0.02734f, 0.23438f, 0.52734f, 0.92438f}},   // 1 − OutBounce(1 − u)
         {Ease::OutElastic, "OutElastic", {1.84614f, 0.70084f, 0.97837f, 1.00552f, 0.99805f}},
     };
     const float us[5] = {0.1f, 0.25f, 0.5f, 0.75f, 0.9f};

@@ -310,8 +310,11 @@ TEST_F(TweenLife, ThrowingCallbacksAreLoggedAndThrowingSettersKill) {
         if (++writes == 2) throw std::runtime_error("gone");
     }, 1.0f, 1.0f);
     TweenHandle badStart = Tweens::To([]() -> float { throw std::runtime_error("no start"); }, [](float) {}, 1.0f, 1.0f);
+    CallbackLog badStartLog;
+    badStartLog.Watch(badStart);
     Quarter(2);
     EXPECT_EQ(log.Take(), "Start Play Step Complete Kill");   // carried on to the end despite OnUpdate
+    EXPECT_EQ(badStartLog.Take(), "Kill") << "a tween that never started calls back nothing but its end";
     EXPECT_FLOAT_EQ(value, 1.0f);
     EXPECT_FALSE(broken.IsActive());
     EXPECT_FALSE(badStart.IsActive());

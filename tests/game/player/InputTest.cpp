@@ -108,17 +108,18 @@ TEST(SlideArea, CountsFingersFlooredAtZeroAndForgetsThemOnPause) {
     EXPECT_FALSE(f.area.isMoving());
 }
 
-TEST(SlideArea, AHeldAxisKeyWinsOverTheFinger) {
+TEST(SlideArea, AHeldAxisKeySlidesAtItsOwnSpeedOnTopOfTheFinger) {
     SlideFixture f;
     f.StepFrames(1);
     f.runtime.GetOrAddSystem<engine::InputSystem>().InjectKeyDown(engine::KeyCode::LeftArrow);
     auto drag = SlideFixture::Drag({50.0f, 0.0f});
     f.area.OnDrag(drag);
     f.StepFrames(1);
-    EXPECT_FLOAT_EQ(f.area.delta().x, -2.0f * engine::Time::deltaTime());
+    const float key = SlideArea::kKeySlideSpeed * engine::Time::deltaTime();
+    EXPECT_FLOAT_EQ(f.area.delta().x, 50.0f - key);
     EXPECT_EQ(f.area.delta().y, 0.0f);
     f.StepFrames(1);
-    EXPECT_FLOAT_EQ(f.area.delta().x, -2.0f * engine::Time::deltaTime());
+    EXPECT_FLOAT_EQ(f.area.delta().x, -key);
 }
 
 TEST(InputManager, ScalesTheSlideAndResetsItsFingers) {

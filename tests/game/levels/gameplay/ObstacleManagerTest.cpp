@@ -187,4 +187,27 @@ TEST_F(ObstacleManagerTest, MovingUnitsAreKeptInRoadOrderWakeInRangeAndLeaveOnce
     EXPECT_EQ(units[0].get(), &second);
 }
 
+TEST_F(ObstacleManagerTest, MovingUnitsWakeWithinRangePlusTheCharactersRadiusOnALongStep) {
+    // Two units 6 apart (at 46 and 52); a wide character arrives in one long step past the first one's range
+    // edge by more than 0.5 but less than 0.5 plus its radius, where only the radius keeps it in the window.
+    auto first = Make(ElementType::MovingColoredUnit, 6);
+    auto second = Make(ElementType::MovingColoredUnit, 12);
+    first.width = second.width = 0.0f;
+    LevelInfo info;
+    info.AddPattern(Pattern("movers", 20, {first, second}), LevelInfo::RoadShape::Straight, 0);
+    manager->Setup(*player, info);
+    const auto& units = EditorValues<ObstacleManager>::movingUnits(*manager);
+    ASSERT_EQ(units.size(), 2u);
+    MovingColoredUnit& a = *units[0];
+    MovingColoredUnit& b = *units[1];
+
+    const float range = config.game.enemiesDetectionRange;
+    const float radius = 1.0f;
+    manager->Play();
+    EditorValues<Player>::Place(*player, a.dist() - range + 0.5f + radius * 0.8f, 0.0f, radius);
+    StepFrames(2);
+    EXPECT_TRUE(a.canMove()) << "within 0.5 + radius of the range's edge";
+    EXPECT_FALSE(b.canMove()) << "still out of range";
+}
+
 }  // namespace
