@@ -1,8 +1,10 @@
 // The shipped shop and cheat panel in the real main scene: the shop is registered, opens on the finishers
 // with a button per shipped item and its named controls, aims its camera at the level's character and
-// gives the view back when it closes; F1 opens the cheat panel with a button per hand-made level.
+// gives the view back when it closes; F1 opens the cheat panel with a button per hand-made level, and its
+// level and model buttons leave the home screen as the root.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/camera/VirtualCamera.h"
@@ -12,6 +14,9 @@
 #include "game/ui/MainSceneUIManager.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/cheat/CheatCanvas.h"
+#include "game/ui/home/GamePanel.h"
+#include "game/ui/home/MainPanel.h"
+#include "game/ui/results/LeaveGamePopup.h"
 #include "game/ui/shop/ShopPanel.h"
 #include "game/ui/shop/SkinBtn.h"
 #include "tests/content/HeadlessGame.h"
@@ -76,6 +81,58 @@ TEST(ShopAndCheatScreens, F1OpensTheCheatPanelWithEveryHandMadeLevel) {
     EXPECT_NE(game.runtime->Find("Cheat_Level1Btn"), nullptr);
     EXPECT_NE(game.runtime->Find("Cheat_BossLevel1Btn"), nullptr);
     EXPECT_TRUE(game.problems.empty()) << content_test::Joined(game.problems);
+}
+
+// The cheat panel's level and model buttons bring back the home screen as the root, from the home screen
+// or in the middle of a run: exactly one panel shows, and the next back key offers to leave the game.
+TEST(ShopAndCheatScreens, TheCheatPanelsLevelAndModelButtonsLeaveTheHomeScreenAsTheRoot) {
+    struct Case {
+        const char* button;
+        bool duringRun;
+    };
+    const Case cases[] = {{"Cheat_Level1Btn", false}, {"Cheat_Level1Btn", true}, {"Cheat_ModelSwapBtn", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.duringRun ? " during a run" : " on the home screen"));
+        HeadlessGame game;
+        ASSERT_NE(game.LevelReady(), nullptr) << content_test::Joined(game.problems);
+        auto* ui = game.runtime->FindObjectOfType<Tolvane::UI::MainSceneUIManager>();
+        ASSERT_NE(ui, nullptr);
+        auto& home = ui->GetPanel<Tolvane::UI::MainPanel>();
+        auto& run = ui->GetPanel<Tolvane::UI::GamePanel>();
+        auto& shop = ui->GetPanel<ShopPanel>();
+        const auto shownPanels = [&] {
+            int shown = 0;
+            for (const Tolvane::UI::AUIPanel* p : std::initializer_list<const Tolvane::UI::AUIPanel*>{&home, &run, &shop})
+                shown += p->gameObject().activeSelf() ? 1 : 0;
+            return shown;
+        };
+        if (c.duringRun) {
+            home.OnStartButtonClick();
+            game.Frames(5);
+            ASSERT_EQ(ui->currentPanel(), &run);
+        }
+        auto& input = game.runtime->GetOrAddSystem<engine::InputSystem>();
+        const auto press = [&](engine::KeyCode key) {
+            input.InjectKeyDown(key);
+            game.Frames(1);
+            input.InjectKeyUp(key);
+            game.Frames(1);
+        };
+        press(engine::KeyCode::F1);
+        engine::GameObject* button = game.runtime->Find(c.button);
+        ASSERT_NE(button, nullptr);
+        button->GetComponent<Tolvane::UI::PushButton>()->InvokeOnClick();
+        game.Frames(5);
+        ASSERT_NE(game.LevelReady(), nullptr) << content_test::Joined(game.problems);
+        press(engine::KeyCode::F1);
+        EXPECT_EQ(ui->currentPanel(), &home);
+        EXPECT_EQ(shownPanels(), 1);
+
+        press(engine::KeyCode::Escape);
+        EXPECT_TRUE(ui->GetPopup<Tolvane::UI::LeaveGamePopup>().isShown()) << "the home screen is the root";
+        EXPECT_TRUE(home.gameObject().activeSelf());
+        EXPECT_EQ(shownPanels(), 1);
+    }
 }
 
 }  // namespace
