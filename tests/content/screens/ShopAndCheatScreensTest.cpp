@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/InputSystem.h"
 #include "game/core/ApplicationManager.h"
@@ -33,6 +34,10 @@ TEST(ShopAndCheatScreens, TheShopOpensOnTheShippedFinishersAndGivesTheViewBack) 
     auto* ui = game.runtime->FindObjectOfType<Tolvane::UI::MainSceneUIManager>();
     ASSERT_NE(ui, nullptr);
 
+    auto* brain = game.runtime->FindObjectOfType<engine::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    engine::VirtualCamera* runCamera = brain->activeVirtualCamera();
+    ASSERT_NE(runCamera, nullptr);
     ShopPanel& shop = ui->OpenPanel<ShopPanel>(true, false);
     game.Frames(30);
     const auto& finishers = Tolvane::ApplicationManager::assets().unlockableFinishers;
@@ -47,6 +52,7 @@ TEST(ShopAndCheatScreens, TheShopOpensOnTheShippedFinishersAndGivesTheViewBack) 
     auto* camera = game.runtime->Find("ShopCamera")->GetComponent<engine::VirtualCamera>();
     EXPECT_EQ(camera->priority(), 400);
     EXPECT_EQ(camera->lookAt(), &level->player()->transform());
+    EXPECT_EQ(brain->activeVirtualCamera(), camera) << "the shop is seen through its own close-up";
 
     // An owned finisher equips and the list refreshes without complaint.
     shop.skinBtns()[0]->InvokeOnClick();
@@ -56,6 +62,7 @@ TEST(ShopAndCheatScreens, TheShopOpensOnTheShippedFinishersAndGivesTheViewBack) 
     shop.gameObject().SetActive(false);
     game.Frames(2);
     EXPECT_EQ(camera->priority(), 0);
+    EXPECT_EQ(brain->activeVirtualCamera(), runCamera) << "the run's camera is live again";
     EXPECT_TRUE(shop.skinBtns().empty());
     EXPECT_TRUE(game.problems.empty()) << content_test::Joined(game.problems);
 }
