@@ -23,6 +23,7 @@
 #include "game/ui/home/MainPanel.h"
 #include "game/ui/home/MoneyTopCanvas.h"
 #include "game/ui/home/RectTransformPositionsLerp.h"
+#include "game/ui/home/StartButton.h"
 #include "game/ui/home/UpgradeButton.h"
 
 namespace Tolvane::Screens {
@@ -130,6 +131,13 @@ void BuildMainPanel(ScreenBuild& build) {
     GameObject& screen = panel.gameObject();
     using Values = EditorValues<UI::MainPanel>;
 
+    // The start area: the whole screen beneath the panel's controls, where the finger that starts the run
+    // lands. Built first, so every control lies above it and keeps its own touches; it lets each touch
+    // through to the slide area, which starts the run.
+    GameObject& start = MakeNode(screen, "StartButton", Vector2(0.0f), Vector2(0.0f));
+    Stretch(start);
+    start.AddComponent<UI::StartButton>();
+
     Values::m_shopBtn(panel) = MakePushButton(screen, "ShopButton", "SHOP", Vector2(300.0f, 140.0f),
                                               Vector2(40.0f, -60.0f), Palette::Secondary, ButtonStyle{.icon = Icon::Cart},
                                               Anchor::TopLeft);
@@ -143,9 +151,9 @@ void BuildMainPanel(ScreenBuild& build) {
     auto& cycle = screen.AddComponent<UI::LevelCycleGauges>();
     cycle.gauges = MakeCycleGauges(screen, 150.0f, 40.0f, -540.0f, Anchor::Top);
 
-    // The start area: the whole screen starts the run, this only says so. It sits between the gauges and
-    // the waiting character's head: lower down it would hide the character, and the upgrade offers take
-    // the bottom of the screen once the first level is won.
+    // The start area's hint: the whole screen starts the run, this only says so. It sits between the
+    // gauges and the waiting character's head: lower down it would hide the character, and the upgrade
+    // offers take the bottom of the screen once the first level is won.
     engine::Image& hint = MakeCard(screen, "StartArea", Vector2(600.0f, 190.0f), Vector2(0.0f, 170.0f),
                                    Palette::Shadow, 60.0f);
     GameObject& hand = MakeIcon(hint.gameObject(), Icon::Hand, 90.0f, Vector2(0.0f, 35.0f));

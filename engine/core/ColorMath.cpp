@@ -92,10 +92,16 @@ Color LerpUnclamped(const Color& a, const Color& b, float t) {
 Color Lerp(const Color& a, const Color& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 std::optional<Color> ParseHex(std::string_view text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+    if (text.empty() || text[0] != '#') return std::nullopt;
+    const size_t digits = text.size() - 1;
+    // One digit a channel in the short forms (#RGB, #RGBA), two in the long ones.
+    size_t width = 0;
+    if (digits == 3 || digits == 4) width = 1;
+    else if (digits == 6 || digits == 8) width = 2;
+    else return std::nullopt;
     float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (size_t i = 1, channel = 0; i < text.size(); i += 2, ++channel) {
-        const int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
+    for (size_t i = 1, channel = 0; i < text.size(); i += width, ++channel) {
+        const int hi = HexDigit(text[i]), lo = width == 1 ? hi : HexDigit(text[i + 1]);
         if (hi < 0 || lo < 0) return std::nullopt;
         channels[channel] = static_cast<float>(hi * 16 + lo) / 255.0f;
     }

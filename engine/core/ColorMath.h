@@ -1,5 +1,5 @@
 // Colour conversions and blends in the host's conventions (HSV with hue in 0..1, clamped Lerp), the Gradient
-// type that colour collections are made of, and "#RRGGBB[AA]" parsing for content loaders.
+// type that colour collections are made of, and HTML colour parsing ("#RGB[A]", "#RRGGBB[AA]").
 #pragma once
 
 #include <optional>
@@ -21,7 +21,8 @@ Color HSVToRGB(float H, float S, float V, bool hdr = true);
 Color Lerp(const Color& a, const Color& b, float t);
 Color LerpUnclamped(const Color& a, const Color& b, float t);
 
-// "#RRGGBB" (opaque) or "#RRGGBBAA", hex digits in either case; nothing for any other text.
+// "#RRGGBB" (opaque) or "#RRGGBBAA", or the short "#RGB" and "#RGBA" where each digit stands for itself
+// twice ("#F80" is "#FF8800"); hex digits in either case; nothing for any other text.
 std::optional<Color> ParseHex(std::string_view text);
 // "#RRGGBB", or "#RRGGBBAA" with alpha; channels are clamped to [0, 1] and rounded to the nearest byte.
 std::string ToHex(const Color& color, bool withAlpha = false);

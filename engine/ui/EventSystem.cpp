@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -145,6 +146,12 @@ void EventSystem::Press(Pointer& p, double now) {
     d.dragging = false;
     d.useDragThreshold = true;
     d.pressPosition = d.position;
+
+    // Elements on top that let touches through hear the press before whatever takes it beneath them.
+    for (const RaycastResult& hit : RaycastAll(d.position)) {
+        if (!hit.graphic->letsTouchesThrough()) break;
+        ExecuteEvents::Execute<IPointerDownHandler>(hit.gameObject, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    }
 
     GameObject* over = RaycastTop(d.position);
     d.pointerCurrentRaycast = over;

@@ -1,7 +1,8 @@
 // Routes pointers to UI objects, inside the frame's Update phase: press, drag (past a threshold, in screen
 // pixels), release and click go to the topmost element that catches touches, ranked by canvas sorting
-// order and then by hierarchy order (later siblings on top). It also keeps the selected object and hands
-// it typed text.
+// order and then by hierarchy order (later siblings on top). Elements above it that let touches through
+// (Graphic::letsTouchesThrough) hear the press first and take nothing. It also keeps the selected object
+// and hands it typed text.
 //
 // Feed, for the front end or the input layer, callable at any time (events are queued and routed in the
 // next Update, in the order given):
@@ -65,8 +66,9 @@ public:
     // Deselects the previous object (IDeselectHandler) and selects this one (ISelectHandler); null clears.
     void SetSelectedGameObject(GameObject* object);
 
-    // Every element under the point that catches touches, topmost first.
+    // Every element under the point that catches touches, topmost first, with those that let touches through.
     std::vector<RaycastResult> RaycastAll(const Vector2& screenPosition) const;
+    // The topmost element that takes touches (passing over those that let them through), or null.
     GameObject* RaycastTop(const Vector2& screenPosition) const;
 
     // Selectables add themselves when enabled, so their state is refreshed every frame.

@@ -40,8 +40,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition
 }
 
 GameObject* EventSystem::RaycastTop(const Vector2& screenPosition) const {
-    const auto hits = RaycastAll(screenPosition);
-    return hits.empty() ? nullptr : hits.front().gameObject;
+    for (const RaycastResult& hit : RaycastAll(screenPosition))
+        if (!hit.graphic->letsTouchesThrough()) return hit.gameObject;
+    return nullptr;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

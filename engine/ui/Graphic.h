@@ -18,6 +18,11 @@ public:
     void setColor(const Color& c) { m_color = c; }
     bool raycastTarget() const { return m_raycastTarget; }
     void setRaycastTarget(bool v) { m_raycastTarget = v; }
+    // A raycast target that lets touches through hears a press that reaches it (its pointer-down handlers
+    // run) but takes nothing: the press, the drag and the release go to what lies beneath it, as if it were
+    // not there. For feedback on a touch that something else handles. Default false.
+    bool letsTouchesThrough() const { return m_letsTouchesThrough; }
+    void setLetsTouchesThrough(bool v) { m_letsTouchesThrough = v; }
     // Set by a selectable's colour transition; multiplies the colour. Default white.
     Color tint() const { return m_tint; }
     void setTint(const Color& c) { m_tint = c; }
@@ -44,6 +49,7 @@ private:
     Color m_tint = Color::White();
     float m_rendererAlpha = 1.0f;
     bool m_raycastTarget = true;
+    bool m_letsTouchesThrough = false;
 };
 
 }  // namespace engine

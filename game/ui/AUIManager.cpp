@@ -135,7 +135,20 @@ void AUIManager::ClosePanel(ScreenType type) {
     m_previousPanels.Remove(type);
 }
 
+void AUIManager::DropHistoryOfCurrentPanel() {
+    AUIPanel* current = m_currentPanel.get();
+    if (!current || m_previousPanels.Count() == 0) return;
+    // A panel opened over itself put its own class on top of the history: going back to it would hide
+    // it and show nothing in its place.
+    while (m_previousPanels.Peek() == current->GetType()) m_previousPanels.Pop();
+    if (m_previousPanels.Count() == 0) m_rootPanel = current;
+}
+
 void AUIManager::ReOpenPreviousPanel() {
+    if (m_previousPanels.Count() > 0) {
+        DropHistoryOfCurrentPanel();
+        if (m_previousPanels.Count() == 0) return;   // nothing before it: it stays, as the root
+    }
     if (AUIPanel* current = m_currentPanel.get()) ClosePanel(current->GetType());
     const std::optional<ScreenType> previous = m_previousPanels.Pop();
     if (!previous) return;
@@ -154,11 +167,12 @@ void AUIManager::Back(bool force) {
         CloseProcessingPopup();
         return;
     }
-    if (m_activePopup) {
-        CloseActivePopup(false);
+    if (AUIPopup* popup = m_activePopup.get()) {
+        if (!popup->HandleBackKey()) CloseActivePopup(false);
         return;
     }
     if (AUIPanel* current = m_currentPanel.get(); current && !current->OnBackAction() && !force) return;
+    DropHistoryOfCurrentPanel();
     if (m_previousPanels.Count() == 0)
         OnLeaveRootPanel();
     else

@@ -92,10 +92,13 @@ public:
     void ClosePanel() {
         ClosePanel(TypeOf<T>());
     }
+    // Closes the current panel and shows the one before it. History entries naming the current panel
+    // itself (a panel opened over itself) are passed over; when nothing else is left it stays, as the root.
     void ReOpenPreviousPanel();
     void SetCurrentPanelAsRoot();
-    // The back key: closes the processing popup, else the active popup (if closable), else leaves the
-    // current panel (when it allows it or force is set) for the previous one, or the root for the scene's rule.
+    // The back key: closes the processing popup, else hands it to the active popup, which answers it or
+    // is closed (if closable), else leaves the current panel (when it allows it or force is set) for the
+    // previous one, or the root for the scene's rule.
     void Back(bool force);
     AUIPanel& GetPanel(ScreenType type) const;
     template <typename T>
@@ -191,6 +194,8 @@ protected:
 private:
     friend struct Tolvane::EditorValues<AUIManager>;
 
+    // Takes the current panel's own class off the top of the history; an emptied history makes it the root.
+    void DropHistoryOfCurrentPanel();
     AUIPanel& RequirePanel(ScreenType type) const;
     AUIPopup& RequirePopup(ScreenType type) const;
     AUITopCanvas& RequireTopCanvas(ScreenType type) const;

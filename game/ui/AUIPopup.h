@@ -28,6 +28,9 @@ public:
 
     // Whether the back key (or CloseActivePopup without force) may close it.
     virtual bool IsClosable() const { return false; }
+    // The back key while this is the active popup: true when the popup answered it itself, and the press
+    // goes no further. By default it does not, and the manager closes it if it is closable.
+    virtual bool HandleBackKey() { return false; }
     // OnClose(), then hide.
     virtual void Close();
     virtual void OnClose() {}

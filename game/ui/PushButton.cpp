@@ -49,7 +49,11 @@ void PushButton::OnEnable() {
     engine::Button::OnEnable();
     if (m_adButton) {
         m_isAdAvailable = RewardedVideoAvailable();
+        // A button that keeps its state raises no change, yet its looks must start (or stop) as a plain
+        // button's do: the engine flag is already true when an advert button wakes with its video ready.
+        const bool before = interactable();
         UpdateInteractableState();
+        if (interactable() == before) OnInteractableChange(before);
     } else {
         OnInteractableChange(interactable());
     }

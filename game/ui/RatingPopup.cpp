@@ -95,6 +95,11 @@ void RatingPopup::OpenRatePanel() {
     seq.AppendInterval(kLoopPause).SetLoops(-1).SetLink(gameObject());
 }
 
+bool RatingPopup::HandleBackKey() {
+    OnBackAction();
+    return true;
+}
+
 void RatingPopup::OnBackAction() {
     engine::IRatingAlertWindow* window = AlertWindow();
     if (!window) return;
@@ -127,7 +132,9 @@ void RatingAlertWindow::CloseWith(Answer answer) {
 
 void RatingAlertWindow::Update() {
     if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
-    if (RatingPopup* popup = GetComponent<RatingPopup>(); popup && popup->isShown()) popup->OnBackAction();
+    // With a UI manager the key reaches the popup through it, in the manager's order of rules.
+    if (RatingPopup* popup = GetComponent<RatingPopup>(); popup && popup->isShown() && !popup->UIManager)
+        popup->OnBackAction();
 }
 
 void RatingAlertWindow::PressPositiveButton() { CloseWith(Answer::Positive); }

@@ -34,6 +34,8 @@ public:
     // The back key on the window: the first page presses the alert window's negative button, the second
     // its neutral one.
     void OnBackAction();
+    // The UI manager hands the back key here while the window is the active popup; it is always answered.
+    bool HandleBackKey() override;
 
     bool onRatePage() const;
     const engine::SequenceHandle& starSequence() const { return seq; }
@@ -62,8 +64,9 @@ private:
 };
 
 // The package's alert-window component, on the rating popup's object: showing opens the popup, and each
-// button closes it (positive after the player chose to rate). While the popup shows, the window takes the
-// back key and hands it to RatingPopup::OnBackAction (the popup is not closable, so the UI manager leaves it).
+// button closes it (positive after the player chose to rate). The popup is not closable: the UI manager
+// hands it the back key (RatingPopup::HandleBackKey), so that one press is one answer and never also
+// reaches the panels beneath. A popup outside any UI manager takes the key through the window instead.
 class RatingAlertWindow : public engine::Component, public engine::IRatingAlertWindow {
 public:
     void ShowAlert() override;

@@ -265,6 +265,9 @@ void CheatCanvas::OpenMainPanel() {
     MainSceneUIManager* manager = UIManager.get();
     if (!manager) return;
     manager->OpenPanel<MainPanel>(true, false);
+    // A new level starts from the home screen as a result popup's does: the run or shop it came from is no
+    // place to go back to.
+    manager->SetCurrentPanelAsRoot();
 }
 
 }  // namespace Tolvane::UI

@@ -67,6 +67,7 @@ private:
 
     void Listen(const engine::Ref<PushButton>& button, void (CheatCanvas::*handler)());
     void BuildLevelButtons();
+    // The home screen, made the root.
     void OpenMainPanel();
     // Makes `current` the one not interactable of a row of choice buttons.
     static void MarkChoice(const std::vector<engine::Ref<PushButton>>& buttons, int previous, int current);

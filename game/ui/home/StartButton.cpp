@@ -9,6 +9,11 @@
 
 namespace Tolvane::UI {
 
+StartButton::StartButton() {
+    setColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    setLetsTouchesThrough(true);
+}
+
 void StartButton::OnPointerDown(engine::PointerEventData& /*eventData*/) {
     if (onStartTouching) onStartTouching();
     UISounds::PlayClickSound();

@@ -6,6 +6,7 @@
 
 #include "content/HeadlessGame.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/FakeAdvertKit.h"
 #include "engine/ui/Button.h"
 #include "game/core/ApplicationManager.h"
@@ -14,6 +15,7 @@
 #include "game/ui/MainSceneUIManager.h"
 #include "game/ui/ProcessingPopup.h"
 #include "game/ui/RatingPopup.h"
+#include "game/ui/results/LeaveGamePopup.h"
 
 namespace {
 
@@ -50,6 +52,31 @@ TEST(MainSceneUI, TheManagersAreWiredAndTheFrameworkPopupsWaitHidden) {
     EXPECT_TRUE(rating.isShown());
     EXPECT_EQ(ui->activePopup(), &rating);
     EXPECT_TRUE(game.problems.empty()) << Joined(game.problems);
+}
+
+// The rating window and the UI manager both hear the back key: on the home screen (the root) one press
+// answers the window and offers nothing more; only the next one offers to leave the game.
+TEST(MainSceneUI, OneBackPressOnTheRatingWindowOnlyAnswersIt) {
+    HeadlessGame game;
+    ASSERT_NE(game.LevelReady(), nullptr) << Joined(game.problems);
+    MainSceneUIManager* ui = SceneManager()->UI();
+    auto& rating = ui->GetPopup<RatingPopup>();
+    auto& leave = ui->GetPopup<LeaveGamePopup>();
+    ASSERT_TRUE(game.runtime->platform().ratingPrompt.ShowNow());
+    ASSERT_TRUE(rating.isShown());
+    auto& input = game.runtime->GetOrAddSystem<engine::InputSystem>();
+    const auto pressBack = [&] {
+        input.InjectKeyDown(engine::KeyCode::Escape);
+        game.Frames(1);
+        input.InjectKeyUp(engine::KeyCode::Escape);
+        game.Frames(1);
+    };
+    pressBack();
+    EXPECT_EQ(rating.GetComponent<RatingAlertWindow>()->lastAnswer(), RatingAlertWindow::Answer::Negative);
+    EXPECT_FALSE(rating.isShown());
+    EXPECT_FALSE(leave.isShown()) << "the press that answered the window also opened the leave-game popup";
+    pressBack();
+    EXPECT_TRUE(leave.isShown());
 }
 
 TEST(MainSceneUI, ARewardedVideoInTheRunningGameRewardsAfterItsCountdown) {

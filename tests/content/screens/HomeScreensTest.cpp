@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "content/HeadlessGame.h"
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/FakeAnalytics.h"
+#include "engine/platform/Haptics.h"
+#include "engine/ui/EventSystem.h"
+#include "game/player/InputManager.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ApplicationManager.h"
@@ -63,6 +70,48 @@ TEST(HomeScreens, TheMainSceneOpensTheHomeScreenWithItsNamedButtonsAndTheCoinDis
     EXPECT_EQ(offers, 4);
     ASSERT_NE(FindByName(screen, "UpgradeButtons"), nullptr);
     EXPECT_FALSE(FindByName(screen, "UpgradeButtons")->activeSelf()) << "no upgrades before the first win";
+    EXPECT_TRUE(game.problems.empty()) << Joined(game.problems);
+}
+
+// Touching the home screen starts the run, and the start area says so the moment the finger lands: the
+// click sound, its design event and the selection tick, while the slide area beneath still takes the touch
+// (the run starts and the same finger goes on steering).
+TEST(HomeScreens, PressingTheStartAreaGivesItsFeedbackAndStartsTheRun) {
+    HeadlessGame game;
+    ASSERT_NE(game.LevelReady(), nullptr) << Joined(game.problems);
+    auto* scene = dynamic_cast<Tolvane::UI::MainSceneManager*>(Tolvane::ApplicationManager::currentSceneManager.get());
+    ASSERT_NE(scene, nullptr);
+    Tolvane::UI::MainSceneUIManager& ui = *scene->UI();
+    engine::PlatformServices& platform = game.runtime->platform();
+    auto& haptics = dynamic_cast<engine::FakeHaptics&>(*platform.haptics);
+    const auto& analytics = dynamic_cast<const engine::FakeAnalytics&>(*platform.analytics);
+    engine::GameObject* sounds = game.runtime->Find("UISounds");
+    ASSERT_NE(sounds, nullptr);
+    const engine::AudioSource& click = *sounds->GetComponent<engine::AudioSource>();
+    const auto designEvents = [&](const std::string& name) {
+        return std::count_if(analytics.Records().begin(), analytics.Records().end(), [&](const auto& r) {
+            return r.type == "design" && r.event.rfind(name, 0) == 0;
+        });
+    };
+    ASSERT_FALSE(click.isPlaying());
+    haptics.ClearPulses();
+
+    engine::EventSystem& events = engine::EventSystem::current();
+    const engine::Vector2 startArea(540.0f, 960.0f + 170.0f);   // the "slide to play" card
+    events.BeginPointer(0, startArea);
+    game.Frames(1);
+    EXPECT_EQ(designEvents("StartButton"), 1);
+    EXPECT_TRUE(click.isPlaying());
+    EXPECT_EQ(haptics.Pulses(), std::vector<engine::HapticType>{engine::HapticType::Selection});
+    EXPECT_TRUE(Tolvane::InputControllers::InputManager::isMoving()) << "the slide area took the touch too";
+
+    events.MovePointer(0, startArea + engine::Vector2(60.0f, 0.0f));
+    game.Frames(3);
+    EXPECT_EQ(ui.currentPanel(), &ui.GetPanel<Tolvane::UI::GamePanel>()) << "the run started";
+    EXPECT_TRUE(Tolvane::InputControllers::InputManager::isMoving()) << "and the finger still steers";
+    events.EndPointer(0, startArea + engine::Vector2(60.0f, 0.0f));
+    game.Frames(1);
+    EXPECT_EQ(designEvents("StartButton"), 1) << "one press, one event";
     EXPECT_TRUE(game.problems.empty()) << Joined(game.problems);
 }
 

@@ -1,10 +1,13 @@
 // The shipped shop and cheat panel in the real main scene: the shop is registered, opens on the finishers
 // with a button per shipped item and its named controls, aims its camera at the level's character and
-// gives the view back when it closes; F1 opens the cheat panel with a button per hand-made level.
+// gives the view back when it closes; F1 opens the cheat panel with a button per hand-made level, and its
+// level and model buttons leave the home screen as the root.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/InputSystem.h"
 #include "game/core/ApplicationManager.h"
@@ -12,6 +15,9 @@
 #include "game/ui/MainSceneUIManager.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/cheat/CheatCanvas.h"
+#include "game/ui/home/GamePanel.h"
+#include "game/ui/home/MainPanel.h"
+#include "game/ui/results/LeaveGamePopup.h"
 #include "game/ui/shop/ShopPanel.h"
 #include "game/ui/shop/SkinBtn.h"
 #include "tests/content/HeadlessGame.h"
@@ -28,6 +34,10 @@ TEST(ShopAndCheatScreens, TheShopOpensOnTheShippedFinishersAndGivesTheViewBack) 
     auto* ui = game.runtime->FindObjectOfType<Tolvane::UI::MainSceneUIManager>();
     ASSERT_NE(ui, nullptr);
 
+    auto* brain = game.runtime->FindObjectOfType<engine::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    engine::VirtualCamera* runCamera = brain->activeVirtualCamera();
+    ASSERT_NE(runCamera, nullptr);
     ShopPanel& shop = ui->OpenPanel<ShopPanel>(true, false);
     game.Frames(30);
     const auto& finishers = Tolvane::ApplicationManager::assets().unlockableFinishers;
@@ -42,6 +52,7 @@ TEST(ShopAndCheatScreens, TheShopOpensOnTheShippedFinishersAndGivesTheViewBack) 
     auto* camera = game.runtime->Find("ShopCamera")->GetComponent<engine::VirtualCamera>();
     EXPECT_EQ(camera->priority(), 400);
     EXPECT_EQ(camera->lookAt(), &level->player()->transform());
+    EXPECT_EQ(brain->activeVirtualCamera(), camera) << "the shop is seen through its own close-up";
 
     // An owned finisher equips and the list refreshes without complaint.
     shop.skinBtns()[0]->InvokeOnClick();
@@ -51,6 +62,7 @@ TEST(ShopAndCheatScreens, TheShopOpensOnTheShippedFinishersAndGivesTheViewBack) 
     shop.gameObject().SetActive(false);
     game.Frames(2);
     EXPECT_EQ(camera->priority(), 0);
+    EXPECT_EQ(brain->activeVirtualCamera(), runCamera) << "the run's camera is live again";
     EXPECT_TRUE(shop.skinBtns().empty());
     EXPECT_TRUE(game.problems.empty()) << content_test::Joined(game.problems);
 }
@@ -76,6 +88,58 @@ TEST(ShopAndCheatScreens, F1OpensTheCheatPanelWithEveryHandMadeLevel) {
     EXPECT_NE(game.runtime->Find("Cheat_Level1Btn"), nullptr);
     EXPECT_NE(game.runtime->Find("Cheat_BossLevel1Btn"), nullptr);
     EXPECT_TRUE(game.problems.empty()) << content_test::Joined(game.problems);
+}
+
+// The cheat panel's level and model buttons bring back the home screen as the root, from the home screen
+// or in the middle of a run: exactly one panel shows, and the next back key offers to leave the game.
+TEST(ShopAndCheatScreens, TheCheatPanelsLevelAndModelButtonsLeaveTheHomeScreenAsTheRoot) {
+    struct Case {
+        const char* button;
+        bool duringRun;
+    };
+    const Case cases[] = {{"Cheat_Level1Btn", false}, {"Cheat_Level1Btn", true}, {"Cheat_ModelSwapBtn", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.duringRun ? " during a run" : " on the home screen"));
+        HeadlessGame game;
+        ASSERT_NE(game.LevelReady(), nullptr) << content_test::Joined(game.problems);
+        auto* ui = game.runtime->FindObjectOfType<Tolvane::UI::MainSceneUIManager>();
+        ASSERT_NE(ui, nullptr);
+        auto& home = ui->GetPanel<Tolvane::UI::MainPanel>();
+        auto& run = ui->GetPanel<Tolvane::UI::GamePanel>();
+        auto& shop = ui->GetPanel<ShopPanel>();
+        const auto shownPanels = [&] {
+            int shown = 0;
+            for (const Tolvane::UI::AUIPanel* p : std::initializer_list<const Tolvane::UI::AUIPanel*>{&home, &run, &shop})
+                shown += p->gameObject().activeSelf() ? 1 : 0;
+            return shown;
+        };
+        if (c.duringRun) {
+            home.OnStartButtonClick();
+            game.Frames(5);
+            ASSERT_EQ(ui->currentPanel(), &run);
+        }
+        auto& input = game.runtime->GetOrAddSystem<engine::InputSystem>();
+        const auto press = [&](engine::KeyCode key) {
+            input.InjectKeyDown(key);
+            game.Frames(1);
+            input.InjectKeyUp(key);
+            game.Frames(1);
+        };
+        press(engine::KeyCode::F1);
+        engine::GameObject* button = game.runtime->Find(c.button);
+        ASSERT_NE(button, nullptr);
+        button->GetComponent<Tolvane::UI::PushButton>()->InvokeOnClick();
+        game.Frames(5);
+        ASSERT_NE(game.LevelReady(), nullptr) << content_test::Joined(game.problems);
+        press(engine::KeyCode::F1);
+        EXPECT_EQ(ui->currentPanel(), &home);
+        EXPECT_EQ(shownPanels(), 1);
+
+        press(engine::KeyCode::Escape);
+        EXPECT_TRUE(ui->GetPopup<Tolvane::UI::LeaveGamePopup>().isShown()) << "the home screen is the root";
+        EXPECT_TRUE(home.gameObject().activeSelf());
+        EXPECT_EQ(shownPanels(), 1);
+    }
 }
 
 }  // namespace

@@ -98,10 +98,25 @@ TEST(ColorMath, LerpBlendsAllChannels) {
     EXPECT_TRUE(ColorNear(ColorMath::LerpUnclamped(a, b, 2), {2, 1, 0.5f, 2}));
 }
 
-TEST(ColorMath, HexTextParsesOnlyTheTwoFormsAndRoundTrips) {
+TEST(ColorMath, HexTextParsesTheLongAndShortFormsAndRoundTrips) {
     EXPECT_EQ(ColorMath::ParseHex("#FF8000"), Color(1, 128 / 255.0f, 0, 1));
     EXPECT_EQ(ColorMath::ParseHex("#ff800040"), Color(1, 128 / 255.0f, 0, 64 / 255.0f));
-    for (const char* bad : {"", "#", "FF8000", "#FF800", "#FF80000", "#FF8000 ", "#GG8000", "#FF8000-1", "0xFF8000"})
+    // The short forms write each channel with one digit, which stands for itself twice (#F80 is #FF8800).
+    struct Case {
+        const char* text;
+        Color expected;
+    };
+    const Case shortForms[] = {
+        {"#F80", Color(1, 136 / 255.0f, 0, 1)},
+        {"#f80", Color(1, 136 / 255.0f, 0, 1)},
+        {"#000", Color(0, 0, 0, 1)},
+        {"#F804", Color(1, 136 / 255.0f, 0, 68 / 255.0f)},
+        {"#1abF", Color(17 / 255.0f, 170 / 255.0f, 187 / 255.0f, 1)},
+        {"#0000", Color(0, 0, 0, 0)},
+    };
+    for (const Case& c : shortForms) EXPECT_EQ(ColorMath::ParseHex(c.text), c.expected) << c.text;
+    for (const char* bad : {"", "#", "FF8000", "#FF800", "#FF80000", "#FF8000 ", "#GG8000", "#FF8000-1", "0xFF8000",
+                            "#F", "#F8", "#G80", "#F80 ", "F80", "#F8-0"})
         EXPECT_EQ(ColorMath::ParseHex(bad), std::nullopt) << '"' << bad << '"';
 
     EXPECT_EQ(ColorMath::ToHex({1, 0.5f, 0}), "#FF8000");  // 127.5 rounds to the even 128

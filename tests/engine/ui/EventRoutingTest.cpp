@@ -3,6 +3,8 @@
 // masks, and the pointer-over query.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -149,6 +151,48 @@ TEST(EventRouting, PointerOverGameObjectBeforeAndAfterRouting) {
     f.Release(uitest::UiFixture::Center({0, 500}), 3);
     EXPECT_FALSE(events.IsPointerOverGameObject());
     EXPECT_EQ(events.GetPointerEventData(3), nullptr);
+}
+
+// An element that lets touches through hears the press on it, and everything else happens as if it were not
+// there: the element beneath takes the press, the drag, the release and the click. Covered by an element
+// that takes touches, it hears nothing.
+TEST(EventRouting, AnElementLettingTouchesThroughHearsThePressAndTakesNothing) {
+    uitest::UiFixture f;
+    auto& front = f.MakeCanvas("Front", 5);
+    auto& back = f.MakeCanvas("Back", 0);
+    f.MakeProbe(back, "Slide", {1000, 1000});
+    auto& start = f.MakeProbe(front, "Start", {600, 600});
+    f.MakeProbe(front, "Button", {100, 100}, {200, 0});   // a later sibling, on top of the start area
+    const auto gesture = [&] {
+        f.Press(uitest::UiFixture::Center());
+        f.Move(uitest::UiFixture::Center({60, 0}));
+        f.Move(uitest::UiFixture::Center({80, 0}));
+        f.Release(uitest::UiFixture::Center({80, 0}));
+        f.Tap(uitest::UiFixture::Center());
+    };
+    start.gameObject().SetActive(false);
+    gesture();
+    const Strings without = f.TakeLog();
+    ASSERT_FALSE(without.empty());
+    EXPECT_EQ(without.front(), "Slide.Down");
+
+    start.gameObject().SetActive(true);
+    start.setLetsTouchesThrough(true);
+    gesture();
+    Strings expected = without;
+    expected.insert(expected.begin(), "Start.Down");
+    const auto tap = std::find(expected.begin() + 2, expected.end(), "Slide.Down");
+    ASSERT_NE(tap, expected.end());
+    expected.insert(tap, "Start.Down");
+    EXPECT_EQ(f.TakeLog(), expected);
+    EXPECT_EQ(f.events().RaycastTop(uitest::UiFixture::Center()), f.runtime.Find("Slide")) << "it is not what the pointer is over";
+
+    f.Tap(uitest::UiFixture::Center({200, 0}));
+    EXPECT_EQ(f.TakeLog(), (Strings{"Button.Down", "Button.Up", "Button.Click"}));
+
+    start.setLetsTouchesThrough(false);
+    f.Tap(uitest::UiFixture::Center());
+    EXPECT_EQ(f.TakeLog(), (Strings{"Start.Down", "Start.Up", "Start.Click"})) << "by default it takes the touch";
 }
 
 TEST(EventRouting, DestroyedPressTargetIsNeverTouched) {

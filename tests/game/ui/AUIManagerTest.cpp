@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <string>
 #include <stdexcept>
 
 #include "game/ui/ListenableProperty.h"
@@ -49,6 +51,56 @@ TEST_F(UITest, PanelHistoryGrowsWithOpenPanelAndShrinksWithBack) {
     EXPECT_EQ(scene->quits, 0);
     manager->Back(false);
     EXPECT_EQ(scene->quits, 1) << "back on the root with no history leaves the scene";
+}
+
+// Opening with history and going back, in any order, always leaves exactly one panel on screen, the
+// current one: also when a panel is opened over itself, so that its own class tops the history.
+TEST_F(UITest, AfterAnyOpensAndBacksExactlyTheCurrentPanelIsShown) {
+    BuildScreens();
+    const AUIPanel* const panels[] = {home, shop, settings, run};
+    const auto check = [&](const std::string& step) {
+        int shown = 0;
+        for (const AUIPanel* p : panels) shown += Shown(*p) ? 1 : 0;
+        EXPECT_EQ(shown, 1) << "after " << step;
+        ASSERT_NE(manager->currentPanel(), nullptr) << "after " << step;
+        EXPECT_TRUE(Shown(*manager->currentPanel())) << "after " << step;
+    };
+    manager->OpenPanel<HomePanel>();
+    manager->OpenPanel<HomePanel>();
+    check("the root opened over itself");
+    manager->Back(false);
+    check("back from the root opened over itself");
+    EXPECT_EQ(manager->currentPanel(), home);
+    manager->OpenPanel<ShopPanel>();
+    manager->OpenPanel<ShopPanel>();
+    manager->ReOpenPreviousPanel();
+    check("reopening under a panel opened over itself");
+    EXPECT_EQ(manager->currentPanel(), home) << "the panel before the two shops";
+
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"open home", [&] { manager->OpenPanel<HomePanel>(); }},
+        {"open shop", [&] { manager->OpenPanel<ShopPanel>(); }},
+        {"open settings", [&] { manager->OpenPanel<SettingsPanel>(); }},
+        {"open run", [&] { manager->OpenPanel<RunPanel>(); }},
+        {"back", [&] { manager->Back(false); }},
+        {"forced back", [&] { manager->Back(true); }},
+        {"reopen previous", [&] { manager->ReOpenPreviousPanel(); }},
+        {"make root", [&] { manager->SetCurrentPanelAsRoot(); }},
+    };
+    uint32_t seed = 12345;
+    std::string walk;
+    for (int i = 0; i < 600 && !HasFatalFailure(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const Step& step = steps[(seed >> 16) % std::size(steps)];
+        walk += std::string(walk.empty() ? "" : ", ") + step.name;
+        step.run();
+        check(walk.size() > 300 ? "..." + walk.substr(walk.size() - 300) : walk);
+        if (HasFailure()) break;
+    }
 }
 
 TEST_F(UITest, OpeningWithoutHistoryKeepsThePreviousPanelAndTheHistory) {

@@ -181,6 +181,38 @@ TEST_F(PushButtonTest, BounceAndShineStartAfterTheirDelaysAndStopWhenTheButtonCa
     EXPECT_FLOAT_EQ(body->transform().localScale().x, 1.0f);
 }
 
+// A button that wakes usable starts its idle effects at once, whether it was usable all along (a plain
+// button) or became so with the video it needs; one that wakes without its video shows the veil instead.
+TEST_F(PushButtonTest, AButtonWakingUsableStartsItsBounceAndShine) {
+    struct Case {
+        const char* name;
+        bool adButton;
+        bool adsEnabled;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"plain button", false, true, true},
+        {"advert button with a video ready", true, true, true},
+        {"advert button without adverts", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stop();
+        config.application.enableAds = c.adsEnabled;
+        MakeButton({.adButton = c.adButton, .bouncing = true, .shining = true});
+        ASSERT_EQ(button->isInteractable(), c.usable);
+        const float shineStart = shine->rectTransform().anchoredPosition().x;
+        bool bounced = false;
+        for (int i = 0; i < 60; ++i) {
+            StepFrames(1);
+            bounced = bounced || body->transform().localScale().x > 1.01f;
+        }
+        EXPECT_EQ(bounced, c.usable) << "the idle bounce";
+        EXPECT_EQ(shine->rectTransform().anchoredPosition().x > shineStart, c.usable) << "the shine's sweep";
+        EXPECT_EQ(veil->activeSelf(), !c.usable);
+    }
+}
+
 TEST_F(PushButtonTest, HideFadesOutAndLetsTouchesThroughShowUndoesIt) {
     MakeButton({});
     button->Hide(0.2f);

@@ -11,12 +11,14 @@ namespace {
 
 class RatingPopupTest : public UITest {
 protected:
-    void Build() {
+    // The window and the UI manager both hear the back key; `windowFirst` builds the window before the
+    // manager, so that it is the first of the two to update in a frame.
+    void Build(bool windowFirst = false) {
         LaunchAndStart();
         engine::Runtime& rt = *runtime;
         engine::GameObject& root = rt.CreateGameObject("UI");
         root.SetActive(false);
-        manager = &root.AddComponent<TestUIManager>();
+        if (!windowFirst) manager = &root.AddComponent<TestUIManager>();
         popup = &Screen<RatingPopup>(root, "Rating");
         window = &popup->gameObject().AddComponent<RatingAlertWindow>();
         engine::GameObject& object = popup->gameObject();
@@ -36,15 +38,20 @@ protected:
         Values::m_noLikeButton(*popup) = noLike;
         Values::m_yesRateButton(*popup) = yesRate;
         Values::m_noRateButton(*popup) = noRate;
+        if (windowFirst) manager = &Screen<TestUIManager>(root, "Manager");
+        home = &Screen<HomePanel>(root, "Home");
+        Tolvane::EditorValues<AUIManager>::m_panels(*manager) = {home};
         Tolvane::EditorValues<AUIManager>::m_popups(*manager) = {popup};
+        scene = &Screen<TestSceneManager>(root, "SceneManager");
+        Tolvane::EditorValues<ASceneManager>::m_UIManager(*scene) = manager;
         root.SetActive(true);
         StepFrames(1);
+        manager->OpenPanel<HomePanel>();
         platform->ratingPrompt.SetAlertWindow(window, window->LifeToken());
         ASSERT_TRUE(platform->ratingPrompt.ShowNow());
         StepFrames(1);
     }
 
-    TestUIManager* manager = nullptr;
     RatingPopup* popup = nullptr;
     RatingAlertWindow* window = nullptr;
     engine::GameObject* like = nullptr;
@@ -88,6 +95,24 @@ TEST_F(RatingPopupTest, BackOnEachPagePressesTheWindowsNegativeOrNeutralButton) 
     PressBackKey();
     EXPECT_EQ(window->lastAnswer(), RatingAlertWindow::Answer::Neutral);
     EXPECT_FALSE(popup->isShown());
+}
+
+// The window answers the back key and the manager leaves the root panel on it; one press must do only the
+// first, whichever of the two hears it first.
+TEST_F(RatingPopupTest, OneBackPressIsOneAnswerWhicheverHearsItFirst) {
+    for (const bool windowFirst : {false, true}) {
+        SCOPED_TRACE(windowFirst ? "the window updates first" : "the manager updates first");
+        Stop();
+        starImages.clear();
+        Build(windowFirst);
+        PressBackKey();
+        EXPECT_EQ(window->lastAnswer(), RatingAlertWindow::Answer::Negative);
+        EXPECT_FALSE(popup->isShown());
+        EXPECT_EQ(scene->quits, 0) << "the same press also left the root panel";
+        EXPECT_TRUE(Shown(*home));
+        PressBackKey();
+        EXPECT_EQ(scene->quits, 1) << "the next press leaves it";
+    }
 }
 
 }  // namespace

@@ -165,6 +165,7 @@ TEST_F(CheatTest, TypedColourRecoloursWaterSkyAndFogOrFallsBackToCyan) {
     };
     const Case cases[] = {{"ff0000", engine::Color(1.0f, 0.0f, 0.0f, 1.0f)},
                           {"00FF0080", engine::Color(0.0f, 1.0f, 0.0f, 128.0f / 255.0f)},
+                          {"00f8", engine::Color(0.0f, 0.0f, 1.0f, 136.0f / 255.0f)},
                           {"zz12", cyan},
                           {"", cyan}};
     engine::RenderSettings::setFogColor(engine::ColorMath::HSVToRGB(0.5f, 0.4f, 0.6f));
