@@ -146,6 +146,26 @@ TEST_F(LevelLifecycleTest, AWinAdvancesTheSavedLevelsAndALossRecordsNothing) {
     EXPECT_EQ(datas().levelProgression(), 1);
 }
 
+TEST_F(LevelLifecycleTest, ALaterLoadReplacesOneStillWaitingSoExactlyOneLevelLives) {
+    int loaded = 0, answers = 0;
+    auto a = GameManager::onLevelLoaded.Subscribe([&] { ++loaded; });
+    auto b = Level::onGemCollected.Subscribe([&](uint64_t, uint64_t) { ++answers; });
+    manager->LoadLevel(datas().level());
+    manager->LoadSpecificLevel(1, false);   // same frame: the first has not resumed yet
+    StepFrames(3);
+    manager->OnModelSwap();                 // and once more after a level is live
+    StepFrames(3);
+    EXPECT_EQ(loaded, 2);
+    int levels = 0;
+    for (engine::GameObject* root : runtime->activeScene().GetRootGameObjects())
+        levels += root->GetComponent<Level>() != nullptr;
+    EXPECT_EQ(levels, 1);
+    Gem::onGemCollected.Invoke(1.0f);
+    EXPECT_EQ(answers, 1) << "one gem is counted by one level";
+    ASSERT_NE(GameManager::level(), nullptr);
+    EXPECT_EQ(GameManager::level()->gemCollectedCount(), 1);
+}
+
 TEST_F(LevelLifecycleTest, StartingWithoutALevelIsRefused) {
     EXPECT_THROW(manager->StartGame(), std::logic_error);
     EXPECT_THROW(manager->LevelWon(), std::logic_error);
