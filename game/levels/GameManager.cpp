@@ -40,7 +40,6 @@ void GameManager::OnModelSwap() { StartLoading(ApplicationManager::datas().level
 
 void GameManager::StartLoading(int levelIndex, bool force, bool boss) {
     if (m_loading) StopCoroutine(m_loading);   // a finished sequence ignores the stop
-    m_loading = {};
     m_loading = StartCoroutine(LoadLevelSequence(levelIndex, force, boss));
 }
 
