@@ -60,8 +60,7 @@ engine::TemplateRef AuthorBrickWallArea() {
     auto rowB = BrickRow("BrickRowB", true);
     return MakeTemplate("BrickWallArea", [rowA, rowB](engine::GameObject& root) {
         // Two volumes, two contacts: first the approach, then the impact at the wall's face. The area counts
-        // any collider's entry, so both stay clear of its own bricks (0.6 deep about z = 0), whose bodies would
-        // otherwise count as the approach and the impact the moment the wall is built.
+        // only the character body's entries; both still stay clear of its own bricks (0.6 deep about z = 0).
         auto& approach = root.AddComponent<engine::BoxCollider>();
         approach.setIsTrigger(true);
         approach.setSize(Vector3(kRoadWidth, 8.0f, 5.0f));

@@ -1,6 +1,6 @@
 // A wall of loose brick rows: capped below the character's expected height when placed, it bursts apart on
 // impact and freezes its debris five seconds later. Its trigger volumes are counted, not told apart: the
-// first entry is the approach, the second the impact.
+// character body's first entry is the approach, its second the impact.
 #include "game/boss/BrickWallArea.h"
 
 #include <cmath>
@@ -57,6 +57,9 @@ void BrickWallArea::SetupWall(int stairs) {
 }
 
 void BrickWallArea::OnTriggerEnter(engine::Collider& other) {
+    // Only the character's body counts: its magnet (bonus levels) would otherwise make the approach and
+    // turn the body's own approach into the impact.
+    if (!other.CompareTag("Player")) return;
     if (!m_triggered) {
         m_triggered = true;
         onBrickWallTriggered();
@@ -76,7 +79,8 @@ void BrickWallArea::OnTriggerEnter(engine::Collider& other) {
     StartCoroutine(RigSleepCoroutine());
 }
 
-void BrickWallArea::OnTriggerExit(engine::Collider& /*other*/) {
+void BrickWallArea::OnTriggerExit(engine::Collider& other) {
+    if (!other.CompareTag("Player")) return;
     if (!m_firstTriggerExit) {
         m_firstTriggerExit = true;
         return;

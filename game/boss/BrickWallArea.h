@@ -37,7 +37,7 @@ public:
     int rowCount() const { return static_cast<int>(m_stairs.size()); }
 
 protected:
-    // Counts contacts, not volumes: first the approach, second the impact (bricks simulated, four explosion
+    // Counts the character body's contacts (tag "Player"), not volumes: first the approach, second the impact (bricks simulated, four explosion
     // forces of 50 with radius 25, RigSleepCoroutine); later entries nothing.
     void OnTriggerEnter(engine::Collider& other) override;
     // The first exit only marks m_firstTriggerExit.

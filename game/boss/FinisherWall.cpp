@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,9 @@
 namespace Tolvane {
 
 namespace {
+
+// Parts of one unit when the authored height cannot be used.
+constexpr float kFallbackPartHeight = 1.0f;
 
 // Gem places on a part of height p: six more on milestones, two on every part.
 engine::Vector3 MilestoneGemPosition(int i, float p) {
@@ -56,6 +60,20 @@ void FinisherWall::SetHeight(float h) {
 }
 
 void FinisherWall::Init(float maxHeight) {
+    // The compression below only ends once 50 parts' worth covers the reach: a part without height or a
+    // reach that is not a number would never get there.
+    if (!(partHeight > 0.0f) || !std::isfinite(partHeight)) {
+        engine::Debug::LogError("FinisherWall - partHeight " + std::to_string(partHeight) +
+                                " is not a positive height; the wall is built with parts of " +
+                                std::to_string(kFallbackPartHeight));
+        partHeight = kFallbackPartHeight;
+    }
+    if (!(maxHeight > 0.0f) || !std::isfinite(maxHeight)) {
+        const float reach = partHeight * 50.0f;
+        engine::Debug::LogError("FinisherWall - the finishing blow's reach " + std::to_string(maxHeight) +
+                                " is not a usable height; the wall is built for " + std::to_string(reach));
+        maxHeight = reach;
+    }
     // Taller reaches double the multiplier step (and widen the parts) until 50 parts' worth covers them.
     m_compressionAmount = 1.0f;
     for (;;) {

@@ -104,7 +104,9 @@ void ScreenShakeHelper::CancelShake() {
     if (!channel) return;
     if (m_currentShakeCoroutine) StopCoroutine(m_currentShakeCoroutine);
     m_currentShakeCoroutine = {};
-    m_currentShakeTween.Pause();
+    // Killed, not paused: a paused tween would stay alive for the scene's lifetime, one per interruption.
+    m_currentShakeTween.Kill();
+    m_currentShakeTween = {};
     channel->SetAmplitudeGain(0.0f);
     channel->SetFrequencyGain(1.0f);
 }

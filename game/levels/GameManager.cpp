@@ -34,14 +34,15 @@ bool GameManager::newHighscore() const {
     return boss && boss->highscoreTaken();
 }
 
-void GameManager::LoadLevel(int levelIndex) { StartCoroutine(LoadLevelSequence(levelIndex, false, false)); }
+void GameManager::LoadLevel(int levelIndex) { StartLoading(levelIndex, false, false); }
 
-void GameManager::LoadSpecificLevel(int levelIndex, bool boss) {
-    StartCoroutine(LoadLevelSequence(levelIndex, true, boss));
-}
+void GameManager::LoadSpecificLevel(int levelIndex, bool boss) { StartLoading(levelIndex, true, boss); }
 
-void GameManager::OnModelSwap() {
-    StartCoroutine(LoadLevelSequence(ApplicationManager::datas().level(), false, false));
+void GameManager::OnModelSwap() { StartLoading(ApplicationManager::datas().level(), false, false); }
+
+void GameManager::StartLoading(int levelIndex, bool force, bool boss) {
+    if (m_loading) StopCoroutine(m_loading);   // a finished sequence ignores the stop
+    m_loading = StartCoroutine(LoadLevelSequence(levelIndex, force, boss));
 }
 
 void GameManager::RemoveCurrentLevel() {
@@ -62,6 +63,7 @@ engine::Coroutine GameManager::LoadLevelSequence(int levelIndex, bool force, boo
                                                              ApplicationManager::datas().levelProgression(),
                                                              ApplicationManager::config().game.debugLevelMode,
                                                              force, boss));
+    m_loading = {};
     onLevelLoaded.Invoke();
 }
 

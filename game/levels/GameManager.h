@@ -55,6 +55,9 @@ private:
 
     // Remove, one frame, instantiate GameAssets.baseLevel, choose its LevelInfo, onLevelLoaded.
     engine::Coroutine LoadLevelSequence(int levelIndex, bool force, bool boss);
+    // Starts the loading sequence in place of one still waiting for its frame, so that a second load in
+    // the same frame replaces the first instead of leaving two live levels.
+    void StartLoading(int levelIndex, bool force, bool boss);
     // The analytics progression event with the saved level as text (the kit takes no sub-level or score).
     void SendProgression(engine::ProgressionStatus status) const;
     // The loaded level, or std::logic_error naming the operation.
@@ -62,6 +65,7 @@ private:
 
     engine::Ref<LightsPlayerFollow> m_directionalLight;
     engine::Ref<Level> m_currentLevel;
+    engine::CoroutineHandle m_loading;   // the loading sequence, while it waits for its frame
     // Holds the stored generated level (`m_randomLevelInfo`, randomLevelInfo()) and makes the choice.
     LevelSelector m_randomLevelInfo;
 };

@@ -1,6 +1,7 @@
 // The level part of the game's catalogue asset: hand-made levels, the start patterns, the spacers and every
 // pattern list the generator draws from. GameAssets inherits it; it is loaded once at start-up
-// (LevelCatalogueLoader.h) and never changed afterwards.
+// (LevelCatalogueLoader.h) and not changed afterwards, save for the brick-wall row caps that placement
+// writes back into pattern elements (LevelDesign::Element::value).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // A pattern: a short stretch of road holding elements at distances from its start and offsets across it.
 // Authored in the level catalogue, shared between lists and levels, and copied by the level builder
-// before it places anything, so a pattern read through the catalogue is never changed.
+// before it places anything, so a pattern read through the catalogue is never changed, save for the
+// brick-wall row cap that placement writes back (see Element::value).
 #pragma once
 
 #include <cstdint>
@@ -39,7 +40,10 @@ struct LevelDesign {
         float lenght = 0.0f;
         float width = 0.0f;         // across the road: walls, slopes, border walls; a moving unit's sweep amplitude
         float height = 0.0f;        // obstacle height, height above the road, or a gem's reachability threshold
-        int32_t value = 0;          // spike-field damage, brick-wall rows, a moving unit's speed (0: its own)
+        // Spike-field damage, brick-wall rows, a moving unit's speed (0: its own). Mutable for the one write
+        // placement makes into a shared pattern: a brick wall's capped row count, which holds for later walls
+        // from the same element for as long as the application runs.
+        mutable int32_t value = 0;
         // Health units, one per block of a block line. Held by value: nothing changes the heights after
         // authoring, and a copy that cannot write back keeps the catalogue read-only.
         std::vector<float> blockHeights = {0.0f, 0.0f, 0.0f};

@@ -153,7 +153,7 @@ void GenerateNextSpline(BezierSpline& spline, float lenght, LevelInfo::RoadShape
 }
 
 void LayPattern(const LevelDesign& original, float dist, float playerHeight, float roadEnd, RoadPlacer& placer) {
-    LevelDesign pattern = original;  // the catalogue's pattern is never changed
+    LevelDesign pattern = original;  // the catalogue's pattern is not changed, but for the brick-wall cap
     std::vector<size_t> borders;
     for (size_t k = 0; k < pattern.elements.size(); ++k)
         if (pattern.elements[k].type == ElementType::BorderWall) borders.push_back(k);
@@ -165,9 +165,13 @@ void LayPattern(const LevelDesign& original, float dist, float playerHeight, flo
         }
     }
     placer.BeginPattern(pattern, dist);
-    for (LevelDesign::Element& e : pattern.elements) {
+    for (size_t k = 0; k < pattern.elements.size(); ++k) {
+        LevelDesign::Element& e = pattern.elements[k];
         const auto type = static_cast<int32_t>(e.type);
-        if (type >= 0 && type <= kLastElementType) placer.PlaceElement(e, dist + e.dist, playerHeight);
+        if (type < 0 || type > kLastElementType) continue;
+        placer.PlaceElement(e, dist + e.dist, playerHeight);
+        // A brick wall's row cap goes back into the shared pattern, so later walls from it keep the cap.
+        if (e.type == ElementType::BrickWall) original.elements[k].value = e.value;
     }
 }
 

@@ -77,7 +77,7 @@ public:
 
 // Lays one pattern from road distance dist through placer: BeginPattern, then every element of types 0 to
 // 14 of its own copy, in list order, whose last two border walls (when it has two or more) run on to
-// roadEnd.
+// roadEnd. A brick wall's row count as the placer leaves it is written back into the pattern's element.
 void LayPattern(const LevelDesign& pattern, float dist, float playerHeight, float roadEnd, RoadPlacer& placer);
 
 // Lays the road of info onto spline through placer (see BuildLevelRoad for the order and the errors) and

@@ -2,18 +2,18 @@
 // m_XPosition. On a level template's camera.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/camera/CameraExtension.h"
 #include "engine/core/MathTypes.h"
 #include "game/levels/EditorValues.h"
 
 namespace Tolvane {
 
-// The camera layer (engine/camera) has no extension hook yet: ApplyBodyStage is what its body stage
-// calls on this component once it offers one.
-class LockCameraX : public engine::Component {
+class LockCameraX : public engine::CameraExtension {
 public:
-    // rawPosition.x = m_XPosition.
-    void ApplyBodyStage(engine::Vector3& rawPosition) const { rawPosition.x = m_XPosition; }
+    // The camera rig calls this after each stage; only the body stage is touched, so the aim that follows
+    // already looks from the locked position.
+    void PostPipelineStage(engine::VirtualCamera& camera, engine::CameraStage stage, engine::CameraState& state,
+                           float deltaTime) override;
 
 private:
     friend struct EditorValues<LockCameraX>;

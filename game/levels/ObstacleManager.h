@@ -75,7 +75,8 @@ public:
     void AddPendulumTrap(float d, const LevelDesign::Element& element, engine::GameObject& parent);
     void AddRotatingTrap(float d, const LevelDesign::Element& element, engine::GameObject& parent);
     void AddStaticTrap(float d, const LevelDesign::Element& element, engine::GameObject& parent);
-    // BrickWallArea::Configure caps the element's rows in place.
+    // BrickWallArea::Configure caps the element's rows in place; the road layer writes the cap back into
+    // the catalogue's pattern.
     void AddBrickWall(float d, LevelDesign::Element& element, float playerHeight, engine::GameObject& parent);
     // At the offset position like a standing unit, configured, and registered for activation in road order
     // (by dist, after any unit at the same dist), whatever order the pattern lists its elements in.

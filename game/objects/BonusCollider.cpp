@@ -1,5 +1,5 @@
-// The bonus levels' magnet: follows the character's body and pulls whatever enters it into the body, where
-// the character's own trigger volume absorbs it as a normal contact.
+// The bonus levels' magnet: follows the character's body and pulls the pickups that enter it (units, gems,
+// stars) into the body, where the character's own trigger volume absorbs them as a normal contact.
 #include "game/objects/BonusCollider.h"
 
 #include "engine/core/GameObject.h"
@@ -7,6 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "game/objects/ColoredUnit.h"
+#include "game/objects/Gem.h"
+#include "game/objects/StarPickup.h"
 
 namespace Tolvane {
 
@@ -23,8 +26,22 @@ void BonusCollider::FixedUpdate() {
         m_colliderTransform->transform().setPosition(m_bodyTransform->transform().position());
 }
 
+namespace {
+
+// The pickup a collider belongs to (a unit, a gem or a star, on the collider's object or above it), or
+// none: walls, bricks, traps and the character's own volumes are never pulled.
+engine::GameObject* PickupOf(const engine::Collider& collider) {
+    if (auto* unit = collider.GetComponentInParent<ColoredUnit>()) return &unit->gameObject();
+    if (auto* gem = collider.GetComponentInParent<Gem>()) return &gem->gameObject();
+    if (auto* star = collider.GetComponentInParent<StarPickup>()) return &star->gameObject();
+    return nullptr;
+}
+
+}  // namespace
+
 void BonusCollider::OnTriggerEnter(engine::Collider& other) {
-    StartCoroutine(AbsorbCoroutine(engine::Ref<engine::GameObject>(other.gameObject()), m_absorptionDelay));
+    if (engine::GameObject* pickup = PickupOf(other))
+        StartCoroutine(AbsorbCoroutine(engine::Ref<engine::GameObject>(*pickup), m_absorptionDelay));
 }
 
 engine::Coroutine BonusCollider::AbsorbCoroutine(engine::Ref<engine::GameObject> target, float delay) {

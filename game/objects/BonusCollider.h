@@ -1,5 +1,5 @@
-// The magnet of bonus levels, on a child of the character: whatever enters its trigger volume is pulled into
-// the character's body, where the character's own trigger absorbs it. Switched on by a star.
+// The magnet of bonus levels, on a child of the character: the pickups that enter its trigger volume are
+// pulled into the character's body, where the character's own trigger absorbs them. Switched on by a star.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -20,7 +20,8 @@ protected:
     void OnDisable() override;   // stops it
     // Keeps the trigger volume on the body.
     void FixedUpdate() override;
-    // Any collider, no tag test: starts an AbsorbCoroutine for the collider's object.
+    // A pickup's collider (unit, gem or star, found on the collider's object or above it): starts an
+    // AbsorbCoroutine for the pickup's object. Anything else is left where it is.
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:

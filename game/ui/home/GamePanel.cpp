@@ -196,7 +196,12 @@ void GamePanel::OnBossReached(engine::Vector3 /*position*/, float /*value*/) {
 void GamePanel::OnBossDuelStarted() { ShowHealthBarsAndTapHint(); }
 
 void GamePanel::OnRetry() {
-    if (m_bossOngoing) ShowHealthBarsAndTapHint();
+    if (m_bossOngoing) {
+        ShowHealthBarsAndTapHint();
+        return;
+    }
+    // A revive on the road: the level's end hid the money display, but the run goes on with its gems.
+    if (m_moneyCountShown && m_levelMoneyDisplay) m_levelMoneyDisplay->SetVisible(true);
 }
 
 void GamePanel::ShowHealthBarsAndTapHint() {

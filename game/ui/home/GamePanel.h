@@ -56,6 +56,8 @@ public:
     void OnBossEnd();
     void OnBossReached(engine::Vector3 position, float value);
     void OnBossFinisher(float height);
+    // A revive: in the duel the bars and tap hint come back; on the road the money display does, once a
+    // gem has shown it.
     void OnRetry();
     void OnPlayerHealthUpdate(float ratio);
     void OnBossHealthUpdate(float ratio);

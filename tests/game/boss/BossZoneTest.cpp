@@ -8,6 +8,7 @@
 #include "game/levels/GameManager.h"
 #include "game/levels/Level.h"
 #include "game/player/Player.h"
+#include "game/ui/results/LosePopup.h"
 
 namespace boss_test {
 namespace {
@@ -241,6 +242,24 @@ TEST_F(BossZoneTest, InSightTheBossWalksToItsPlaceAndTheLevelsEndStopsTheFight) 
     Tolvane::GameManager::OnLevelEnd.Invoke(false);
     EXPECT_TRUE(ZoneValues::m_levelEnd(zone));
     EXPECT_EQ(CountAttacks(zone, 1.0f), 0);
+}
+
+TEST_F(BossZoneTest, ARetryAfterALossOnTheRoadLeavesTheFightWinnable) {
+    BossZone& zone = MakeZone();
+    zone.SetupSettings(Level(1000.0f, 2.0f));
+    Tolvane::GameManager::OnLevelEnd.Invoke(false);   // the character died on the road
+    Tolvane::UI::LosePopup::onRetry.Invoke();         // and was revived there
+    ReachBoss(zone);
+    EXPECT_GT(CountAttacks(zone, 1.1f), 0) << "the boss attacks";
+    Player::onPlayerPunch.Invoke(400.0f, false);
+    EXPECT_FLOAT_EQ(zone.bossHealth(), 600.0f) << "and takes damage";
+    Player::onPlayerPunch.Invoke(600.0f, true);
+    EXPECT_EQ(deaths, 1) << "down to its knock-out";
+    std::vector<float> climax;
+    auto sub = Boss::onClimaxReached.Subscribe([&](float m, engine::Color, float) { climax.push_back(m); });
+    Player::onPlayerFinisherContact.Invoke(30.0f);
+    StepSeconds(4.2f);
+    EXPECT_EQ(climax.size(), 1u) << "and its finale";
 }
 
 TEST(BossZoneTrail, BonusLevelsCycleTheBossFinishersAndFallBackToTheSelectedOne) {

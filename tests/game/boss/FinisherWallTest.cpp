@@ -2,6 +2,11 @@
 // milestones, the waiting place below the ground, and the high-score mark and record.
 
 #include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
 
 #include "engine/platform/Cultures.h"
 #include "game/boss/BossTestSupport.h"
@@ -105,6 +110,35 @@ TEST_F(FinisherWallTest, PartsStackWithTwoGemsEachAndSixMoreOnMilestones) {
     EXPECT_EQ(Label(*parts[10]), "x2.0");
     // Neighbouring parts step through the hue wheel.
     EXPECT_NE(parts[0]->color(), parts[1]->color());
+}
+
+TEST_F(FinisherWallTest, UnusableSizesAreNamedAndStillGiveAWall) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Row {
+        float partHeight, maxHeight;
+        const char* named;   // what the message names
+        int parts;
+    };
+    const Row rows[] = {
+        {0.0f, 40.0f, "partHeight", 60},   {-1.0f, 40.0f, "partHeight", 60}, {nan, 40.0f, "partHeight", 60},
+        {1.0f, nan, "reach", 75},          {1.0f, inf, "reach", 75},         {1.0f, -5.0f, "reach", 75},
+        {0.0f, nan, "partHeight", 75},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.partHeight) + " " + std::to_string(row.maxHeight));
+        std::vector<std::string> errors;
+        engine::LogSink sink([&](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+        wall->partHeight = row.partHeight;
+        Tolvane::Player::onPlayerReachedBoss.Invoke(row.maxHeight);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_NE(errors[0].find(row.named), std::string::npos) << errors[0];
+        EXPECT_EQ(wall->finisherParts().size(), static_cast<size_t>(row.parts));
+        EXPECT_TRUE(std::isfinite(wall->Height()));
+        EXPECT_EQ(Label(*wall->finisherParts().back()), row.parts == 60 ? "x6.9" : "x8.4");
+    }
 }
 
 TEST_F(FinisherWallTest, LabelsUseTheCurrentCulturesSeparator) {

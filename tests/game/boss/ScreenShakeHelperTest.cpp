@@ -4,6 +4,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraNoise.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/tween/TweenManager.h"
 #include "game/levels/GameManager.h"
 #include "game/boss/BossTestSupport.h"
 
@@ -155,6 +156,21 @@ TEST_F(ScreenShakeTest, CancelStopsBothForms) {
     EXPECT_EQ(noise->AmplitudeGain(), 0.0f);
     shaker->Shake(0.5f, 0.1f, 1.0f);   // a cancelled constant shake no longer blocks a weaker one
     EXPECT_EQ(noise->AmplitudeGain(), 0.5f);
+}
+
+TEST_F(ScreenShakeTest, InterruptedFadingShakesLeaveNoTweenAlive) {
+    GoLive(first);
+    auto& tweens = runtime->GetOrAddSystem<engine::TweenManager>();
+    const int before = tweens.TotalActive();
+    for (int i = 0; i < 10; ++i) {
+        shaker->Shake(ShakePreset::Explosion);   // each one interrupts the last, which is still fading
+        StepFrames(1);
+    }
+    EXPECT_EQ(tweens.TotalActive(), before + 1) << "only the running fade lives";
+    shaker->CancelShake();
+    StepFrames(1);
+    EXPECT_EQ(tweens.TotalActive(), before);
+    EXPECT_EQ(NoiseOf(first)->AmplitudeGain(), 0.0f);
 }
 
 }  // namespace

@@ -125,5 +125,29 @@ TEST_F(BrickWallAreaTest, ContactsAreCountedApproachThenOneBurstThenLeaving) {
     for (const auto& b : bricks) EXPECT_TRUE(b->isKinematic()) << "the debris freezes 5 s after the burst";
 }
 
+TEST_F(BrickWallAreaTest, OnlyTheCharactersBodyApproachesAndBreaksTheWall) {
+    BrickWallArea& wall = MakeWall();
+    wall.SetupWall(2);
+    int triggered = 0, exits = 0;
+    std::vector<int> impacts;
+    auto s1 = BrickWallArea::onBrickWallTriggered.Subscribe([&] { ++triggered; });
+    auto s2 = BrickWallArea::onBrickWallEntered.Subscribe([&](int rows) { impacts.push_back(rows); });
+    auto s3 = BrickWallArea::onBrickWallExit.Subscribe([&] { ++exits; });
+    auto& magnet = MakeCollider("Untagged", engine::Vector3(0, 0, -5));   // the bonus levels' magnet, ahead
+    auto& body = MakeCollider("Player", engine::Vector3(0, 0, -1));
+
+    Enter(wall, magnet);
+    Exit(wall, magnet);
+    Enter(wall, magnet);
+    EXPECT_EQ(triggered, 0);
+    EXPECT_TRUE(impacts.empty());
+    EXPECT_EQ(exits, 0);
+    Enter(wall, body);
+    EXPECT_EQ(triggered, 1) << "the body's first contact is the approach";
+    EXPECT_TRUE(impacts.empty()) << "and not yet the impact";
+    Enter(wall, body);
+    EXPECT_EQ(impacts, std::vector<int>{2});
+}
+
 }  // namespace
 }  // namespace objects_test

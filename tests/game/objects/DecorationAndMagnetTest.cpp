@@ -1,5 +1,5 @@
-// The magnet of bonus levels and the two decoration helpers: objects are pulled into the body whatever
-// they are and end there, a pulled object destroyed on the way ends the pull quietly; spinning decoration
+// The magnet of bonus levels and the two decoration helpers: pickups (units, gems, stars) are pulled into
+// the body and end there while nothing else moves, a pulled object destroyed on the way ends the pull quietly; spinning decoration
 // starts at its own angle; bonus-slot decoration shows on every fourth level only.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/objects/ActivateInBonusLevel.h"
 #include "game/objects/Autorotate.h"
+#include "game/objects/ColoredUnit.h"
+#include "game/objects/Gem.h"
+#include "game/objects/StarPickup.h"
 #include "game/objects/ObjectEditorValues.h"
 #include "game/objects/ObjectsFixture.h"
 
@@ -47,11 +50,12 @@ TEST_F(DecorationAndMagnetTest, TheMagnetFollowsTheBodyAndShowsItsEffectWhileOn)
     EXPECT_FALSE(fx->isEmitting());
 }
 
-TEST_F(DecorationAndMagnetTest, AnythingEnteringTheMagnetIsPulledIntoTheBodyWithinTheDrawnDelay) {
+TEST_F(DecorationAndMagnetTest, PickupsEnteringTheMagnetArePulledIntoTheBodyWithinTheDrawnDelay) {
     BonusCollider& magnet = MakeMagnet();
     for (uint32_t seed : {1u, 2u, 3u}) {
         engine::Random::InitState(seed);
         auto& thing = MakeCollider("Untagged", engine::Vector3(2, 1, 6));
+        thing.gameObject().AddComponent<Tolvane::Gem>();
         Enter(magnet, thing);
         StepFrames(1);
         const float firstStep = glm::length(thing.transform().position() - engine::Vector3(2, 1, 6));
@@ -61,9 +65,50 @@ TEST_F(DecorationAndMagnetTest, AnythingEnteringTheMagnetIsPulledIntoTheBodyWith
     }
 }
 
+TEST_F(DecorationAndMagnetTest, OnlyUnitsGemsAndStarsArePulledAndAPickupComesWhole) {
+    BonusCollider& magnet = MakeMagnet();
+    enum class Kind { Unit, Gem, Star, Structure, CharactersOwnBody };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool pulled;
+    } cases[] = {
+        {"a crowd unit", Kind::Unit, true},
+        {"a gem", Kind::Gem, true},
+        {"a star", Kind::Star, true},
+        {"a brick, a wall or a trap blade", Kind::Structure, false},
+        {"the character's own body", Kind::CharactersOwnBody, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject& root = Make(c.name);
+        root.transform().setPosition(engine::Vector3(2, 1, 6));
+        switch (c.kind) {
+            case Kind::Unit: root.AddComponent<Tolvane::ColoredUnit>(); break;
+            case Kind::Gem: root.AddComponent<Tolvane::Gem>(); break;
+            case Kind::Star: root.AddComponent<Tolvane::StarPickup>(); break;
+            case Kind::Structure: break;
+            case Kind::CharactersOwnBody: root.setTag("Player"); break;
+        }
+        // The volume sits on a child, as templates author it: the pickup itself is what moves.
+        auto& volume = MakeCollider("Untagged", engine::Vector3(2, 1, 6));
+        volume.transform().SetParent(&root.transform(), true);
+        Enter(magnet, volume);
+        StepSeconds(0.75f);
+        const float left = glm::length(root.transform().position() - body->transform().position());
+        if (c.pulled) {
+            EXPECT_LT(left, 1e-4f);
+        } else {
+            EXPECT_EQ(root.transform().position(), engine::Vector3(2, 1, 6));
+            EXPECT_EQ(volume.transform().position(), engine::Vector3(2, 1, 6)) << "nor any part of it";
+        }
+    }
+}
+
 TEST_F(DecorationAndMagnetTest, AnObjectDestroyedWhileBeingPulledEndsThePullQuietly) {
     BonusCollider& magnet = MakeMagnet();
-    auto& thing = MakeCollider("Player", engine::Vector3(0, 0, 4));
+    auto& thing = MakeCollider("Untagged", engine::Vector3(0, 0, 4));
+    thing.gameObject().AddComponent<Tolvane::ColoredUnit>();
     const size_t running = runtime->runningCoroutineCount();   // the application's own polls
     Enter(magnet, thing);
     EXPECT_EQ(runtime->runningCoroutineCount(), running + 1);

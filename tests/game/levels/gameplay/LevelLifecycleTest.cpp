@@ -11,6 +11,8 @@
 #include "game/core/CheatCanvas.h"
 #include "game/objects/ColorChangeArea.h"
 #include "game/objects/Gem.h"
+#include "game/objects/Trap.h"
+#include "game/ui/results/LosePopup.h"
 #include "game/track/Wall.h"
 
 using namespace Tolvane;
@@ -144,6 +146,52 @@ TEST_F(LevelLifecycleTest, AWinAdvancesTheSavedLevelsAndALossRecordsNothing) {
     EXPECT_EQ(ends, (std::vector<bool>{false, true}));
     EXPECT_EQ(datas().level(), 1);
     EXPECT_EQ(datas().levelProgression(), 1);
+}
+
+TEST_F(LevelLifecycleTest, ALaterLoadReplacesOneStillWaitingSoExactlyOneLevelLives) {
+    int loaded = 0, answers = 0;
+    auto a = GameManager::onLevelLoaded.Subscribe([&] { ++loaded; });
+    auto b = Level::onGemCollected.Subscribe([&](uint64_t, uint64_t) { ++answers; });
+    manager->LoadLevel(datas().level());
+    manager->LoadSpecificLevel(1, false);   // same frame: the first has not resumed yet
+    StepFrames(3);
+    manager->OnModelSwap();                 // and once more after a level is live
+    StepFrames(3);
+    EXPECT_EQ(loaded, 2);
+    int levels = 0;
+    for (engine::GameObject* root : runtime->activeScene().GetRootGameObjects())
+        levels += root->GetComponent<Level>() != nullptr;
+    EXPECT_EQ(levels, 1);
+    Gem::onGemCollected.Invoke(1.0f);
+    EXPECT_EQ(answers, 1) << "one gem is counted by one level";
+    ASSERT_NE(GameManager::level(), nullptr);
+    EXPECT_EQ(GameManager::level()->gemCollectedCount(), 1);
+}
+
+TEST_F(LevelLifecycleTest, ARevivedCharacterStandsASecondThenRunsWithATwoSecondGrace) {
+    // A long road, so that the arena (which ends any invincibility) stays far ahead.
+    auto road = std::make_shared<LevelDesign>();
+    road->name = "long";
+    road->lenght = 400.0f;
+    auto info = std::make_shared<LevelInfo>(*ApplicationManager::assets().levelInfos[0]);
+    info->AddPattern(road, LevelInfo::RoadShape::Straight, 0);
+    ApplicationManager::assets().levelInfos[0] = info;
+    Level& level = Load();
+    manager->StartGame();
+    Player& player = *level.player();
+    Trap::onCollide.Invoke();   // dead on the road
+    ASSERT_TRUE(player.isDead());
+    UI::LosePopup::onRetry.Invoke();
+    StepFrames(54);   // 0.9 s: still standing through the revive animation, no grace yet
+    EXPECT_TRUE(player.isDead());
+    EXPECT_FALSE(player.Invincible());
+    StepFrames(12);   // 1.1 s
+    EXPECT_FALSE(player.isDead());
+    EXPECT_TRUE(player.Invincible());
+    StepFrames(108);   // 2.9 s: 1.8 s of grace
+    EXPECT_TRUE(player.Invincible());
+    StepFrames(18);    // 3.2 s
+    EXPECT_FALSE(player.Invincible());
 }
 
 TEST_F(LevelLifecycleTest, StartingWithoutALevelIsRefused) {

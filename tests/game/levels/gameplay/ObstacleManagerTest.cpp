@@ -9,6 +9,7 @@
 #include "game/core/CoreFixture.h"
 #include "game/levels/gameplay/LevelEditorValues.h"
 #include "game/levels/ObstacleManager.h"
+#include "game/objects/ObjectEditorValues.h"
 #include "game/objects/ColorChangeArea.h"
 #include "game/objects/Gem.h"
 #include "game/objects/MovingColoredUnit.h"
@@ -208,6 +209,41 @@ TEST_F(ObstacleManagerTest, MovingUnitsWakeWithinRangePlusTheCharactersRadiusOnA
     StepFrames(2);
     EXPECT_TRUE(a.canMove()) << "within 0.5 + radius of the range's edge";
     EXPECT_FALSE(b.canMove()) << "still out of range";
+}
+
+TEST_F(ObstacleManagerTest, ABrickWallsCapIsWrittenIntoItsPatternAndHoldsForLaterWallsOfTheRun) {
+    // Rows of 1.82 ÷ 8: the character expected at the first wall (base life 1000, 1.82 tall) is 8 rows tall.
+    const float row = 1.82f / 8.0f;
+    auto rowTemplate = std::make_shared<engine::Template>(engine::Template{"Row", [](engine::GameObject&) {}});
+    auto wallTemplate = std::make_shared<engine::Template>();
+    wallTemplate->name = "BrickWall";
+    wallTemplate->build = [=](engine::GameObject& root) {
+        auto& wall = root.AddComponent<BrickWallArea>();
+        EditorValues<BrickWallArea>::elementHeight(wall) = row;
+        EditorValues<BrickWallArea>::rowA(wall) = EditorValues<BrickWallArea>::rowB(wall) = rowTemplate;
+    };
+    ApplicationManager::assets().brickWallAreaTemplate = wallTemplate;
+    auto bricks = Make(ElementType::BrickWall, 2);
+    bricks.value = 10;
+    const auto wallPattern = Pattern("bricks", 10, {bricks});
+    // A crowd between the two walls makes the character 13 rows tall at the second one: room for all 10.
+    std::vector<LevelDesign::Element> units(10, Make(ElementType::MovingColoredUnit, 5));
+    for (auto& u : units) u.width = 0.0f;
+    const auto crowd = Pattern("crowd", 10, units);
+    LevelInfo info;
+    info.AddPattern(wallPattern, LevelInfo::RoadShape::Straight, 0);
+    info.AddPattern(crowd, LevelInfo::RoadShape::Straight, 0);
+    info.AddPattern(wallPattern, LevelInfo::RoadShape::Straight, 0);
+    ASSERT_GT((1000.0f + 10.0f * config.game.baseUnitValue) * 0.001f * 1.82f / row - 2.0f, 10.0f);
+    manager->Setup(*player, info);
+
+    EXPECT_EQ(wallPattern->elements[0].value, 6) << "the element now holds 6";
+    std::vector<int> rows;
+    for (engine::Transform* child : manager->transform().children())
+        if (child->gameObject().name() == "bricks")
+            for (engine::Transform* placed : child->children())
+                if (auto* wall = placed->gameObject().GetComponent<BrickWallArea>()) rows.push_back(wall->rowCount());
+    EXPECT_EQ(rows, (std::vector<int>{6, 6})) << "the later wall keeps the cap";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // pinning a camera's x, road frames that follow the spline object's transform, and spike copies.
 #include <gtest/gtest.h>
 
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/RuntimeFixture.h"
@@ -22,6 +24,11 @@ struct EditorValues<InfiniteScroller> {
         s.m_speed = speed;
         s.m_localDistance = localDistance;
     }
+};
+
+template <>
+struct EditorValues<LockCameraX> {
+    static void SetX(LockCameraX& l, float x) { l.m_XPosition = x; }
 };
 
 template <>
@@ -76,12 +83,26 @@ TEST_F(Scenery, BillboardsFaceTheMainCameraOrAwayWhenReversed) {
     ExpectNear(reversed.transform().forward(), {1, 0, 0});
 }
 
-TEST(LockCameraXTest, PinsOnlyTheRawX) {
-    engine::Runtime runtime;
-    auto& lock = runtime.CreateGameObject("Cam").AddComponent<LockCameraX>();
-    Vector3 raw(3, 4, 5);
-    lock.ApplyBodyStage(raw);
-    EXPECT_EQ(raw, Vector3(10, 4, 5));
+TEST_F(Scenery, ALockedRunCameraFollowsTheCharacterOnItsOwnXAndAimsFromThere) {
+    auto& mainCamera = runtime.CreateGameObject("Main Camera");
+    auto& brain = mainCamera.AddComponent<engine::CameraBrain>();
+    auto& hero = runtime.CreateGameObject("Hero");
+    auto& camObject = runtime.CreateGameObject("CM run");
+    auto& cam = camObject.AddComponent<engine::VirtualCamera>();
+    cam.setFollow(&hero.transform());
+    cam.setLookAt(&hero.transform());
+    cam.body().followOffset = {0.0f, 2.0f, -5.0f};
+    cam.body().damping = Vector3{0.0f};
+    EditorValues<LockCameraX>::SetX(camObject.AddComponent<LockCameraX>(), -4.0f);
+
+    for (float heroX : {3.0f, -1.0f}) {
+        hero.transform().setPosition({heroX, 0.0f, 7.0f});
+        StepFrames(1);
+        ExpectNear(brain.outputState().finalPosition(), {-4.0f, 2.0f, 2.0f});
+        // The aim runs after the lock: the camera looks at the character from the locked place.
+        const Vector3 towards = glm::normalize(Vector3(heroX + 4.0f, -2.0f, 5.0f));
+        ExpectNear(brain.outputState().finalOrientation() * engine::kVectorForward, towards);
+    }
 }
 
 TEST_F(Scenery, ASplineOnAnObjectTakesItsFramesFromTheObjectsTransform) {
