@@ -55,7 +55,7 @@ private:
 
     // Remove, one frame, instantiate GameAssets.baseLevel, choose its LevelInfo, onLevelLoaded.
     engine::Coroutine LoadLevelSequence(int levelIndex, bool force, bool boss);
-    // The analytics progression event with the saved level as text (the kit takes no sub-level or score).
+    // The analytics progression event: the saved level as text, an empty sub-level and the score -1.
     void SendProgression(engine::ProgressionStatus status) const;
     // The loaded level, or std::logic_error naming the operation.
     Level& RequireLevel(const char* operation) const;
