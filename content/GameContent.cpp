@@ -16,14 +16,17 @@ GameContent GameContent::Load(const std::filesystem::path& contentDirectory) {
     GameContent content;
     content.directory = contentDirectory;
 
-    std::string error;
-    if (!LoadGameConfig(contentDirectory / "data" / "game_config.json", content.config, &error)) {
-        content.errors.push_back(error + " (going on with the built-in configuration defaults)");
+    FieldProblems configProblems;
+    if (!LoadGameConfig(contentDirectory / "data" / "game_config.json", content.config, &configProblems)) {
+        for (const std::string& problem : configProblems)
+            content.errors.push_back(problem + " (going on with the built-in configuration defaults)");
         content.config = GameConfig{};
         content.config.Validate();
+    } else {
+        content.errors.insert(content.errors.end(), configProblems.begin(), configProblems.end());
     }
 
-    error.clear();
+    std::string error;
     if (!LoadUnlockables(contentDirectory / "data" / "unlockables.json", content.assets, &error))
         content.errors.push_back(error + " (going on with empty shop catalogues)");
 

@@ -1,5 +1,6 @@
 // tolvane: the desktop front end. Opens the portrait window, wires SDL input and audio to the engine, runs
-// one runtime frame per displayed frame capped at the target rate, and draws the render data with GLES3.
+// one runtime frame per displayed frame capped at the rate the game asks for, and draws the render data with
+// GLES3.
 #include <SDL.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/FakeAdvertOverlay.h"
+#include "engine/platform/FramePacing.h"
 #include "engine/platform/PlatformFrameSystem.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/RenderWorld.h"
@@ -40,7 +42,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace Tolvane::Desktop;
 
-constexpr int kTargetFrameRate = 60;
 // How long a stand-in advert plays before it can reward.
 constexpr double kAdvertSeconds = 5.0;
 
@@ -105,7 +106,6 @@ int Run(const DesktopOptions& options, bool viewLevel) {
     platformOptions.ads = options.ads;
     platformOptions.advertSeconds = kAdvertSeconds;
     std::unique_ptr<engine::PlatformServices> platform = engine::MakeFakePlatform(platformOptions);
-    platform->display.targetFrameRate = kTargetFrameRate;
     platform->display.vSyncCount = 1;
     for (const char* channel : {"Master", "Music", "Sfx"}) platform->audioMixer.Expose(channel, 0.0f);
     platform->audioMixer.SetFloat("Music", -6.0f);
@@ -153,10 +153,13 @@ int Run(const DesktopOptions& options, bool viewLevel) {
 
     std::vector<bool> taken(options.screenshots.size(), false);
     FrameStats stats;
-    const auto frameBudget = std::chrono::duration<double>(1.0 / kTargetFrameRate);
     const auto started = Clock::now();
+    const auto secondsSince = [](Clock::time_point from) {
+        return std::chrono::duration<double>(Clock::now() - from).count();
+    };
     auto last = started;
-    auto deadline = started;
+    auto pausedAt = started;
+    double deadline = 0.0;  // seconds since `started`
     bool paused = false, running = true;
     int result = 0;
     while (running) {
@@ -169,6 +172,7 @@ int Run(const DesktopOptions& options, bool viewLevel) {
                     case SDL_WINDOWEVENT_MINIMIZED:
                         if (!paused) {
                             paused = true;
+                            pausedAt = Clock::now();
                             input.ReleaseAll();
                             runtime.SetApplicationFocused(false);
                             runtime.SetApplicationPaused(true);
@@ -178,9 +182,11 @@ int Run(const DesktopOptions& options, bool viewLevel) {
                     case SDL_WINDOWEVENT_RESTORED:
                         if (paused) {
                             paused = false;
+                            // The time away is real time (the wall clock moved on) but not frame time.
+                            runtime.PassTimeAway(secondsSince(pausedAt));
                             runtime.SetApplicationPaused(false);
                             runtime.SetApplicationFocused(true);
-                            last = Clock::now();  // the time away is not game time
+                            last = Clock::now();
                         }
                         break;
                     default: break;
@@ -192,7 +198,7 @@ int Run(const DesktopOptions& options, bool viewLevel) {
         if (!running) break;
         if (paused) {
             SDL_WaitEventTimeout(nullptr, 100);
-            deadline = Clock::now();
+            deadline = secondsSince(started);
             continue;
         }
 
@@ -223,12 +229,13 @@ int Run(const DesktopOptions& options, bool viewLevel) {
         SDL_GL_SwapWindow(session.window());
         if (options.quitAfter && runtime.time().time >= *options.quitAfter) running = false;
 
-        // Cap at the target rate when vertical sync does not (no display, or a faster one). Deadlines advance
-        // by whole frames, so a late wake-up is made up by the next frame instead of lowering the rate.
-        deadline += std::chrono::duration_cast<Clock::duration>(frameBudget);
-        const auto now = Clock::now();
-        if (now > deadline + std::chrono::duration_cast<Clock::duration>(frameBudget)) deadline = now;
-        else std::this_thread::sleep_until(deadline);
+        // Cap at the rate the game set at start-up (the platform default before that) when vertical sync does
+        // not (no display, or a faster one).
+        const double now = secondsSince(started);
+        deadline = engine::NextFrameDeadline(deadline, now, engine::FrameBudgetSeconds(platform->display.targetFrameRate));
+        if (deadline > now)
+            std::this_thread::sleep_until(started +
+                                          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(deadline)));
     }
     stats.SetWallTime(std::chrono::duration<double>(Clock::now() - started).count());
     engine::Debug::Log("tolvane - last frame: " + std::to_string(renderer->stats().drawCalls) + " draw calls, " +

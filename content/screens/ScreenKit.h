@@ -120,8 +120,9 @@ struct ButtonStyle {
     bool repeatOnHold = false;    // clicks again while held (0.5 s delay, 10 per second)
     engine::Color labelColour = Palette::TextLight;
 };
-// A push button named `analyticsName` (its clicks report "<analyticsName> clicked"): a rounded face in
-// `colour` with a darker lip and a shadow, the label and icon on it, the veil shown while it cannot be used.
+// A push button named `analyticsName` (its clicks report the design event (`analyticsName`, "clicked")): a
+// rounded face in `colour` with a darker lip and a shadow, the label and icon on it, the veil shown while it
+// cannot be used.
 UI::PushButton& MakePushButton(engine::GameObject& parent, std::string analyticsName, std::string label,
                                engine::Vector2 size, engine::Vector2 position, engine::Color colour,
                                const ButtonStyle& style = {}, Anchor anchor = Anchor::Center);

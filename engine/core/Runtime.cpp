@@ -104,6 +104,12 @@ void Runtime::SetApplicationPaused(bool paused) {
     ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
+void Runtime::PassTimeAway(double seconds) {
+    if (m_shutDown || !(seconds > 0.0)) return;
+    m_time.realtimeSinceStartup += seconds;
+    ForEachSystem([this, seconds](RuntimeSystem& s) { s.TimeAway(*this, seconds); });
+}
+
 void Runtime::SetApplicationFocused(bool focused) {
     ForEachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
 }

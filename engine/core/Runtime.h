@@ -66,6 +66,12 @@ public:
     void SetApplicationPaused(bool paused);
     void SetApplicationFocused(bool focused);
     bool applicationPaused() const { return m_paused; }
+    // Real time that passed while the application was paused, as the front end measured it. Real time since
+    // start-up moves on by it, as the host's does while the application is in the background, and every
+    // system hears it (the platform's wall clock follows). It is no frame: game time, unscaled time and the
+    // physics clock stay where they were, so nothing jumps on the first frame back. Front ends call it
+    // before resuming, so that the resume's callbacks read the present time. Negative values are ignored.
+    void PassTimeAway(double seconds);
     // Application.Quit: the front end sees quitRequested() and calls Shutdown().
     void RequestQuit() { m_quitRequested = true; }
     bool quitRequested() const { return m_quitRequested; }

@@ -13,6 +13,8 @@ public:
     virtual ~RuntimeSystem() = default;
     // Start of the frame, after the clocks advanced (platform clocks, input).
     virtual void BeginFrame(Runtime&) {}
+    // Real time passed outside any frame while the application was paused (Runtime::PassTimeAway).
+    virtual void TimeAway(Runtime&, double /*seconds*/) {}
     // Every physics step, after the components' FixedUpdate (simulation, trigger reports).
     virtual void FixedStep(Runtime&) {}
     // After the components' Update (normal tweens, the UI event system).

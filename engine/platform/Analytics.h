@@ -1,5 +1,6 @@
-// The publisher kit's analytics: progression events (level start, complete, fail) and design events
-// (button clicks, advert placements). FakeAnalytics.h writes them as JSON lines.
+// The publisher kit's analytics, with the fields its calls carry: a progression event (status, level,
+// sub-level, score) at each level start, win and loss, and a design event (event id, value) for button
+// clicks and advert placements. FakeAnalytics.h writes them as JSON lines.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +16,9 @@ std::string_view ProgressionStatusName(ProgressionStatus status);
 class IAnalytics {
 public:
     virtual ~IAnalytics() = default;
-    virtual void ProgressionEvent(ProgressionStatus status, std::string_view progression) = 0;
-    virtual void DesignEvent(std::string_view eventId) = 0;
-    virtual void DesignEvent(std::string_view eventId, float value) = 0;
+    virtual void ProgressionEvent(ProgressionStatus status, std::string_view level, std::string_view subLevel,
+                                  int32_t score) = 0;
+    virtual void DesignEvent(std::string_view eventId, std::string_view value) = 0;
 };
 
 }  // namespace engine

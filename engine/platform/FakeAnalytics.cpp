@@ -1,10 +1,7 @@
 // Analytics as JSON lines appended to a local file.
 #include "engine/platform/FakeAnalytics.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
-
-#include "engine/platform/JsonNumber.h"
 
 namespace engine {
 
@@ -20,37 +17,28 @@ std::string_view ProgressionStatusName(ProgressionStatus status) {
 FakeAnalytics::FakeAnalytics(std::filesystem::path file, const Clock& clock, ProblemReporter report)
     : m_file(std::move(file)), m_clock(clock), m_report(std::move(report)) {}
 
-void FakeAnalytics::ProgressionEvent(ProgressionStatus status, std::string_view progression) {
+void FakeAnalytics::ProgressionEvent(ProgressionStatus status, std::string_view level, std::string_view subLevel,
+                                     int32_t score) {
     AnalyticsRecord record;
     record.type = "progression";
     record.status = ProgressionStatusName(status);
-    record.progression = progression;
+    record.level = level;
+    record.subLevel = subLevel;
+    record.score = score;
     record.time = m_clock.UtcNowSeconds();
     // ordered_json keeps the members in the order written, so lines read naturally.
-    nlohmann::ordered_json line = {
-        {"type", record.type}, {"status", record.status}, {"progression", record.progression}, {"time", record.time}};
+    nlohmann::ordered_json line = {{"type", record.type},         {"status", record.status}, {"level", record.level},
+                                   {"subLevel", record.subLevel}, {"score", record.score},   {"time", record.time}};
     record.line = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     Append(std::move(record));
 }
 
-void FakeAnalytics::DesignEvent(std::string_view eventId) {
-    AnalyticsRecord record;
-    record.type = "design";
-    record.event = eventId;
-    nlohmann::ordered_json line = {{"type", record.type}, {"event", record.event}};
-    record.line = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    Append(std::move(record));
-}
-
-void FakeAnalytics::DesignEvent(std::string_view eventId, float value) {
+void FakeAnalytics::DesignEvent(std::string_view eventId, std::string_view value) {
     AnalyticsRecord record;
     record.type = "design";
     record.event = eventId;
     record.value = value;
-    // JSON has no NaN or infinity; such a value is written as null rather than dropping the event.
-    nlohmann::ordered_json number = nullptr;
-    if (std::isfinite(value)) number = FloatAsJson(value).get<double>();
-    nlohmann::ordered_json line = {{"type", record.type}, {"event", record.event}, {"value", number}};
+    nlohmann::ordered_json line = {{"type", record.type}, {"event", record.event}, {"value", record.value}};
     record.line = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     Append(std::move(record));
 }

@@ -14,4 +14,8 @@ void PlatformFrameSystem::BeginFrame(Runtime& runtime) {
     if (platform.adverts) platform.adverts->Update(real);
 }
 
+void PlatformFrameSystem::TimeAway(Runtime& runtime, double seconds) {
+    if (runtime.hasPlatform()) runtime.platform().clock.Advance(seconds);
+}
+
 }  // namespace engine

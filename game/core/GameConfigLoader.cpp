@@ -1,10 +1,12 @@
 // The GameConfig asset's file format: three objects named like the config's members, each member named like
 // its field; absent members keep the constructor default. Enumerations are written by enumerator name.
+// Read field by field: one mistyped key or bad value costs that field alone, never the rest of the file.
 #include "game/core/GameConfigLoader.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cfloat>
+#include <optional>
 #include <set>
 
 #include "engine/platform/AtomicFile.h"
@@ -31,37 +33,55 @@ void ReadAds(JsonObjectReader r, AdsSettings& a) {
     r.Float("delayBetweenInterstitials", a.delayBetweenInterstitials, 0.0f, 86400.0f);
     r.Float("delayFirstInterstitial", a.delayFirstInterstitial, 0.0f, 86400.0f);
     if (const json* v = r.Member("banner")) {
-        const std::string path = r.PathOf("banner");
         const std::string value = v->is_string() ? v->get<std::string>() : "";
         if (value == "None") a.banner = Banner::None;
         else if (value == "Bottom") a.banner = Banner::Bottom;
         else if (value == "Top") a.banner = Banner::Top;
-        else throw AssetFieldError(path, "must be one of \"None\", \"Bottom\", \"Top\"");
+        else r.Refuse(r.PathOf("banner"), "must be one of \"None\", \"Bottom\", \"Top\"");
     }
     r.Bool("useSmartBanner", a.useSmartBanner);
     r.Finish();
 }
 
-UpgradeType ReadUpgradeType(const json& v, const std::string& path) {
+std::optional<UpgradeType> ReadUpgradeType(const json& v) {
     const std::string value = v.is_string() ? v.get<std::string>() : "";
     for (int i = 0; i < kUpgradeTypeCount; ++i)
         if (value == UpgradeTypeName(static_cast<UpgradeType>(i))) return static_cast<UpgradeType>(i);
-    throw AssetFieldError(path, "must be one of \"END_PUNCH\", \"EARNINGS_MULTIPLIER\"");
+    return std::nullopt;
 }
 
-void ReadUpgrades(const json& v, const std::string& path, std::vector<Upgrade>& out) {
-    if (!v.is_array()) throw AssetFieldError(path, "must be an array of upgrade rows");
+// A row without a usable kind is left out (Validate appends a default row for a kind left without one); a
+// row that repeats a kind is left out too, since every lookup reads the first row of its kind.
+void ReadUpgrades(JsonObjectReader& game, const json& v, std::vector<Upgrade>& out, FieldProblems* problems) {
+    const std::string path = game.PathOf("upgrades");
+    if (!v.is_array()) return game.Refuse(path, "must be an array of upgrade rows");
+    constexpr std::string_view kRowIgnored = "the row is ignored";
     std::vector<Upgrade> rows;
     std::set<UpgradeType> seen;
     for (size_t i = 0; i < v.size(); ++i) {
         const std::string rowPath = path + "[" + std::to_string(i) + "]";
-        JsonObjectReader r(v[i], rowPath);
-        Upgrade row;
+        if (!v[i].is_object()) {
+            game.Refuse(rowPath, "must be an object", kRowIgnored);
+            continue;
+        }
+        JsonObjectReader r(v[i], rowPath, problems);
         const json* type = r.Member("upgradeType");
-        if (!type) throw AssetFieldError(rowPath + ".upgradeType", "is required");
-        row.upgradeType = ReadUpgradeType(*type, rowPath + ".upgradeType");
-        if (!seen.insert(row.upgradeType).second)
-            throw AssetFieldError(rowPath + ".upgradeType", "must not repeat the kind of an earlier row");
+        const std::optional<UpgradeType> kind = type ? ReadUpgradeType(*type) : std::nullopt;
+        if (!type) {
+            r.Refuse(rowPath + ".upgradeType", "is required", kRowIgnored);
+            continue;
+        }
+        if (!kind) {
+            r.Refuse(rowPath + ".upgradeType", "must be one of \"END_PUNCH\", \"EARNINGS_MULTIPLIER\"", kRowIgnored);
+            continue;
+        }
+        if (!seen.insert(*kind).second) {
+            r.Refuse(rowPath + ".upgradeType", "repeats the kind of an earlier row",
+                     "the earlier row is used and this one is ignored");
+            continue;
+        }
+        Upgrade row;
+        row.upgradeType = *kind;
         row.name = std::string(UpgradeTypeName(row.upgradeType));
         r.String("name", row.name, false);
         r.Int("valuePerLevel", row.valuePerLevel, 0);
@@ -75,7 +95,7 @@ void ReadUpgrades(const json& v, const std::string& path, std::vector<Upgrade>& 
     out = std::move(rows);
 }
 
-void ReadGame(JsonObjectReader r, GameSettings& g) {
+void ReadGame(JsonObjectReader r, GameSettings& g, FieldProblems* problems) {
     constexpr float kBig = FLT_MAX;
     r.Bool("debugLevelMode", g.debugLevelMode);
     r.Float("sensitivity", g.sensitivity, 0.0f, kBig);
@@ -86,7 +106,7 @@ void ReadGame(JsonObjectReader r, GameSettings& g) {
     r.Float("touchesNeededToHit", g.touchesNeededToHit, 0.0f, kBig);
     r.Int("baseGemValue", g.baseGemValue, 0);
     r.Float("loseItBtnDelay", g.loseItBtnDelay, 0.0f, 60.0f);
-    if (const json* v = r.Member("upgrades")) ReadUpgrades(*v, r.PathOf("upgrades"), g.upgrades);
+    if (const json* v = r.Member("upgrades")) ReadUpgrades(r, *v, g.upgrades, problems);
     r.Int("firstBuyPrice", g.firstBuyPrice, 0);
     r.Int("classicBuyPrice", g.classicBuyPrice, 0);
     r.Float("baseSpeed", g.baseSpeed, 0.0f, kBig);
@@ -99,11 +119,16 @@ void ReadGame(JsonObjectReader r, GameSettings& g) {
     r.Float("enemiesDetectionRange", g.enemiesDetectionRange, 0.0f, kBig);
     if (const json* v = r.Member("fogColor")) {
         const std::string path = r.PathOf("fogColor");
-        if (!v->is_array() || v->size() != 2)
-            throw AssetFieldError(path, "must be an array of 2 colours (water colouring on, off)");
-        std::vector<engine::Color> colours(2);
-        for (size_t i = 0; i < 2; ++i) JsonObjectReader::ReadColor((*v)[i], path + "[" + std::to_string(i) + "]", colours[i]);
-        g.fogColor = std::move(colours);
+        try {
+            if (!v->is_array() || v->size() != 2)
+                throw AssetFieldError(path, "must be an array of 2 colours (water colouring on, off)");
+            std::vector<engine::Color> colours(2);
+            for (size_t i = 0; i < 2; ++i)
+                JsonObjectReader::ReadColor((*v)[i], path + "[" + std::to_string(i) + "]", colours[i]);
+            g.fogColor = std::move(colours);
+        } catch (const AssetFieldError& e) {
+            r.Refuse(e.field, e.rule, "the fog colours keep their default");
+        }
     }
     r.Float("normalBaseSpeed", g.normalBaseSpeed, 0.0f, kBig);
     r.Float("normalSpeedPerSize", g.normalSpeedPerSize, 0.0f, kBig);
@@ -126,36 +151,36 @@ void ReadGame(JsonObjectReader r, GameSettings& g) {
 
 }  // namespace
 
-bool ParseGameConfig(std::string_view text, std::string_view fileName, GameConfig& config, std::string* error) {
-    const auto fail = [&](const std::string& why) {
-        if (error) *error = std::string(fileName) + ": " + why;
-        return false;
-    };
+bool ParseGameConfig(std::string_view text, std::string_view fileName, GameConfig& config, FieldProblems* problems) {
+    const auto inFile = [&](const std::string& problem) { return std::string(fileName) + ": " + problem; };
     const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) return fail("not valid JSON");
-    GameConfig loaded;
-    try {
-        JsonObjectReader r(root, "");
-        if (const json* v = r.Member("application")) ReadApplication(JsonObjectReader(*v, "application"), loaded.application);
-        if (const json* v = r.Member("ads")) ReadAds(JsonObjectReader(*v, "ads"), loaded.ads);
-        if (const json* v = r.Member("game")) ReadGame(JsonObjectReader(*v, "game"), loaded.game);
-        r.Finish();
-    } catch (const AssetFieldError& e) {
-        return fail(e.what());
+    if (root.is_discarded() || !root.is_object()) {
+        if (problems) problems->push_back(inFile(root.is_discarded() ? "not valid JSON" : "must be an object"));
+        return false;
     }
+    FieldProblems found;
+    GameConfig loaded;
+    JsonObjectReader r(root, "", &found);
+    if (const json* v = r.Member("application"))
+        ReadApplication(JsonObjectReader(*v, "application", &found), loaded.application);
+    if (const json* v = r.Member("ads")) ReadAds(JsonObjectReader(*v, "ads", &found), loaded.ads);
+    if (const json* v = r.Member("game")) ReadGame(JsonObjectReader(*v, "game", &found), loaded.game, &found);
+    r.Finish();
     loaded.Validate();
     config = loaded;
+    if (problems)
+        for (const std::string& problem : found) problems->push_back(inFile(problem));
     return true;
 }
 
-bool LoadGameConfig(const std::filesystem::path& file, GameConfig& config, std::string* error) {
+bool LoadGameConfig(const std::filesystem::path& file, GameConfig& config, FieldProblems* problems) {
     std::string readError;
     const auto text = engine::ReadWholeFile(file, &readError);
     if (!text) {
-        if (error) *error = readError;
+        if (problems) problems->push_back(readError);
         return false;
     }
-    return ParseGameConfig(*text, file.string(), config, error);
+    return ParseGameConfig(*text, file.string(), config, problems);
 }
 
 }  // namespace Tolvane

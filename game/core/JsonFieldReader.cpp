@@ -1,13 +1,18 @@
-// The strict asset-field readers: type and range rules with messages that name the field.
+// The asset-field readers: type and range rules with messages that name the field.
 #include "game/core/JsonFieldReader.h"
 
 #include <cmath>
 
 namespace Tolvane {
 
-JsonObjectReader::JsonObjectReader(const nlohmann::json& object, std::string path)
-    : m_object(object), m_path(std::move(path)) {
-    if (!m_object.is_object()) throw AssetFieldError(m_path.empty() ? "(root)" : m_path, "must be an object");
+JsonObjectReader::JsonObjectReader(const nlohmann::json& object, std::string path, FieldProblems* problems)
+    : m_object(object), m_path(std::move(path)), m_problems(problems), m_isObject(object.is_object()) {
+    if (!m_isObject) Refuse(m_path.empty() ? "(root)" : m_path, "must be an object", "every field in it keeps its default");
+}
+
+void JsonObjectReader::Refuse(const std::string& field, const std::string& rule, std::string_view outcome) const {
+    if (!m_problems) throw AssetFieldError(field, rule);
+    m_problems->push_back("field '" + field + "': " + rule + "; " + std::string(outcome));
 }
 
 std::string JsonObjectReader::PathOf(std::string_view name) const {
@@ -16,6 +21,7 @@ std::string JsonObjectReader::PathOf(std::string_view name) const {
 
 const nlohmann::json* JsonObjectReader::Member(std::string_view name) {
     m_known.emplace(name);
+    if (!m_isObject) return nullptr;
     const auto it = m_object.find(std::string(name));
     return it == m_object.end() ? nullptr : &*it;
 }
@@ -23,7 +29,7 @@ const nlohmann::json* JsonObjectReader::Member(std::string_view name) {
 void JsonObjectReader::Bool(std::string_view name, bool& out) {
     const nlohmann::json* v = Member(name);
     if (!v) return;
-    if (!v->is_boolean()) throw AssetFieldError(PathOf(name), "must be true or false");
+    if (!v->is_boolean()) return Refuse(PathOf(name), "must be true or false");
     out = v->get<bool>();
 }
 
@@ -33,13 +39,13 @@ void JsonObjectReader::Int(std::string_view name, int& out, int64_t min, int64_t
     const std::string rule = "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max);
     if (v->is_number_unsigned()) {
         const uint64_t u = v->get<uint64_t>();
-        if (u > static_cast<uint64_t>(max) || static_cast<int64_t>(u) < min) throw AssetFieldError(PathOf(name), rule);
+        if (u > static_cast<uint64_t>(max) || static_cast<int64_t>(u) < min) return Refuse(PathOf(name), rule);
         out = static_cast<int>(u);
         return;
     }
-    if (!v->is_number_integer()) throw AssetFieldError(PathOf(name), rule);
+    if (!v->is_number_integer()) return Refuse(PathOf(name), rule);
     const int64_t i = v->get<int64_t>();
-    if (i < min || i > max) throw AssetFieldError(PathOf(name), rule);
+    if (i < min || i > max) return Refuse(PathOf(name), rule);
     out = static_cast<int>(i);
 }
 
@@ -47,9 +53,9 @@ void JsonObjectReader::UInt32(std::string_view name, uint32_t& out, uint32_t min
     const nlohmann::json* v = Member(name);
     if (!v) return;
     const std::string rule = "must be a whole number from " + std::to_string(min) + " to 4294967295";
-    if (!v->is_number_unsigned()) throw AssetFieldError(PathOf(name), rule);
+    if (!v->is_number_unsigned()) return Refuse(PathOf(name), rule);
     const uint64_t u = v->get<uint64_t>();
-    if (u < min || u > UINT32_MAX) throw AssetFieldError(PathOf(name), rule);
+    if (u < min || u > UINT32_MAX) return Refuse(PathOf(name), rule);
     out = static_cast<uint32_t>(u);
 }
 
@@ -63,17 +69,17 @@ void JsonObjectReader::Float(std::string_view name, float& out, float min, float
         return s;
     };
     const std::string rule = "must be a number from " + text(min) + " to " + text(max);
-    if (!v->is_number()) throw AssetFieldError(PathOf(name), rule);
+    if (!v->is_number()) return Refuse(PathOf(name), rule);
     const double d = v->get<double>();
-    if (!std::isfinite(d) || d < min || d > max) throw AssetFieldError(PathOf(name), rule);
+    if (!std::isfinite(d) || d < min || d > max) return Refuse(PathOf(name), rule);
     out = static_cast<float>(d);
 }
 
 void JsonObjectReader::String(std::string_view name, std::string& out, bool allowEmpty) {
     const nlohmann::json* v = Member(name);
     if (!v) return;
-    if (!v->is_string()) throw AssetFieldError(PathOf(name), "must be a text");
-    if (!allowEmpty && v->get_ref<const std::string&>().empty()) throw AssetFieldError(PathOf(name), "must not be empty");
+    if (!v->is_string()) return Refuse(PathOf(name), "must be a text");
+    if (!allowEmpty && v->get_ref<const std::string&>().empty()) return Refuse(PathOf(name), "must not be empty");
     out = v->get<std::string>();
 }
 
@@ -92,12 +98,18 @@ void JsonObjectReader::ReadColor(const nlohmann::json& value, const std::string&
 
 void JsonObjectReader::Color(std::string_view name, engine::Color& out) {
     const nlohmann::json* v = Member(name);
-    if (v) ReadColor(*v, PathOf(name), out);
+    if (!v) return;
+    try {
+        ReadColor(*v, PathOf(name), out);
+    } catch (const AssetFieldError& e) {
+        Refuse(e.field, e.rule);
+    }
 }
 
 void JsonObjectReader::Finish() const {
+    if (!m_isObject) return;
     for (const auto& [key, value] : m_object.items()) {
-        if (!m_known.count(key)) throw AssetFieldError(PathOf(key), "is not a known field");
+        if (!m_known.count(key)) Refuse(PathOf(key), "is not a known field", "ignored");
     }
 }
 

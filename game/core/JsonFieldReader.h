@@ -1,5 +1,7 @@
-// Strict reading of authored JSON assets (the game configuration, the unlockable catalogues): every member
-// is checked against its rule, unknown members are refused, and a fault names the field and the rule.
+// Reading of authored JSON assets (the game configuration, the unlockable catalogues): every member is
+// checked against its rule and a fault names the field and the rule. A strict reader throws at the first
+// fault (the catalogues are refused whole); a lenient one, given a list of problems, writes the fault there,
+// leaves that field as it was and reads on (the configuration keeps every value that is sound).
 // Used by the asset loaders in this folder.
 #pragma once
 
@@ -10,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/MathTypes.h"
 
@@ -23,10 +26,14 @@ struct AssetFieldError : std::runtime_error {
     std::string rule;
 };
 
+// One line per refused field: "field 'game.sensitivty': is not a known field; ignored".
+using FieldProblems = std::vector<std::string>;
+
 class JsonObjectReader {
 public:
-    // `path` is the object's own field path ("" for the file's root).
-    JsonObjectReader(const nlohmann::json& object, std::string path);
+    // `path` is the object's own field path ("" for the file's root). With `problems` the reader is lenient,
+    // and a value that is not an object is reported there and reads as an empty object.
+    JsonObjectReader(const nlohmann::json& object, std::string path, FieldProblems* problems = nullptr);
 
     // Each reader leaves `out` as it is when the member is absent.
     void Bool(std::string_view name, bool& out);
@@ -41,12 +48,18 @@ public:
     std::string PathOf(std::string_view name) const;
     // Refuses members no reader asked for: in an authored file they are typing errors.
     void Finish() const;
+    // A fault of `field`: thrown by a strict reader; a lenient one records it with `outcome` (what the
+    // loader does instead) and returns.
+    void Refuse(const std::string& field, const std::string& rule, std::string_view outcome = "it keeps its default") const;
 
+    // Throws AssetFieldError; `out` changes only when the whole colour is sound.
     static void ReadColor(const nlohmann::json& value, const std::string& path, engine::Color& out);
 
 private:
     const nlohmann::json& m_object;
     std::string m_path;
+    FieldProblems* m_problems;
+    bool m_isObject;
     std::set<std::string, std::less<>> m_known;
 };
 

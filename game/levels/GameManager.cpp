@@ -108,7 +108,7 @@ void GameManager::LevelFailed() {
 
 void GameManager::SendProgression(engine::ProgressionStatus status) const {
     if (!runtime().hasPlatform() || !runtime().platform().analytics) return;
-    runtime().platform().analytics->ProgressionEvent(status, std::to_string(ApplicationManager::datas().level()));
+    runtime().platform().analytics->ProgressionEvent(status, std::to_string(ApplicationManager::datas().level()), "", -1);
 }
 
 }  // namespace Tolvane

@@ -58,7 +58,7 @@ private:
     // Starts the loading sequence in place of one still waiting for its frame, so that a second load in
     // the same frame replaces the first instead of leaving two live levels.
     void StartLoading(int levelIndex, bool force, bool boss);
-    // The analytics progression event with the saved level as text (the kit takes no sub-level or score).
+    // The analytics progression event: the saved level as text, an empty sub-level and the score -1.
     void SendProgression(engine::ProgressionStatus status) const;
     // The loaded level, or std::logic_error naming the operation.
     Level& RequireLevel(const char* operation) const;

@@ -173,8 +173,7 @@ void PushButton::OnClick() {
 void PushButton::SendClickEvent(std::string_view objectName) {
     engine::Runtime& rt = engine::Runtime::Current();
     if (!rt.hasPlatform() || !rt.platform().analytics) return;
-    // The kit's design event takes one identifier; the value "clicked" follows the object's name.
-    rt.platform().analytics->DesignEvent(std::string(objectName) + " clicked");
+    rt.platform().analytics->DesignEvent(objectName, "clicked");
 }
 
 // --- hold repeat --------------------------------------------------------------------------------------

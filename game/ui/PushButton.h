@@ -1,7 +1,8 @@
 // The game's button: the engine button plus press and click scale feedback, an idle bounce and a moving
-// shine, a click sound, a haptic tick, the analytics design event "<object name> clicked", press-and-hold
-// repeat, a dark veil while it cannot be used, and for advert buttons a link to rewarded-video availability
-// (the button is usable only while a rewarded video can be watched). Every screen's buttons are these.
+// shine, a click sound, a haptic tick, the analytics design event (the object's name, "clicked"),
+// press-and-hold repeat, a dark veil while it cannot be used, and for advert buttons a link to rewarded-video
+// availability (the button is usable only while a rewarded video can be watched). Every screen's buttons
+// are these.
 //
 // Its click event is the engine button's `onClick`, raised by OnClick() after the feedback; `InvokeOnClick`
 // raises it without any. Name the button's object after its analytics identifier.
@@ -67,7 +68,7 @@ public:
     // The click handler: feedback, then onClick, analytics and haptics.
     virtual void OnClick();
 
-    // The design event every click sends; the start area sends it too.
+    // The design event every click sends (the object's name, "clicked"); the start area sends it too.
     static void SendClickEvent(std::string_view objectName);
 
     bool adButton() const { return m_adButton; }

@@ -86,7 +86,7 @@ TEST(RunCommand, RemoteOverridesAndABrokenContentFolderAreReportedNotFatal) {
     const Result r = RunApp(args);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.err.find("game_config.json: field 'game.baseLife'"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("going on with the built-in configuration defaults"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("it keeps its default"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("unlockables.json"), std::string::npos) << r.err;
     EXPECT_EQ(r.report()["saved"]["sessionCount"], 1);
 }

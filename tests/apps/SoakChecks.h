@@ -38,14 +38,17 @@ inline nlohmann::json ReadSave(const std::filesystem::path& dataDir) {
     return text ? nlohmann::json::parse(*text) : nlohmann::json();
 }
 
-// (status, level number) of every progression event, in order.
+// (status, level number) of every progression event, in order; each also carries the empty sub-level and
+// the score -1.
 inline std::vector<std::pair<std::string, std::string>> ReadProgression(const std::filesystem::path& dataDir) {
     std::vector<std::pair<std::string, std::string>> events;
     std::ifstream in(dataDir / "analytics.jsonl");
     for (std::string line; std::getline(in, line);) {
         const auto event = nlohmann::json::parse(line);
-        if (event.value("type", "") == "progression")
-            events.emplace_back(event["status"].get<std::string>(), event["progression"].get<std::string>());
+        if (event.value("type", "") != "progression") continue;
+        EXPECT_EQ(event.value("subLevel", "missing"), "") << line;
+        EXPECT_EQ(event.value("score", 0), -1) << line;
+        events.emplace_back(event.value("status", ""), event.value("level", ""));
     }
     return events;
 }

@@ -23,9 +23,9 @@ constexpr int kRoadGems = 11;         // what the built-in player picks up on th
 
 GameConfig Shipped() {
     GameConfig config;
-    std::string error;
-    EXPECT_TRUE(LoadGameConfig(std::filesystem::path(TOLVANE_CONTENT_DIR) / "data" / "game_config.json", config, &error))
-        << error;
+    FieldProblems problems;
+    EXPECT_TRUE(LoadGameConfig(std::filesystem::path(TOLVANE_CONTENT_DIR) / "data" / "game_config.json", config, &problems));
+    EXPECT_EQ(problems, FieldProblems{}) << "the shipped file is read whole";
     return config;
 }
 

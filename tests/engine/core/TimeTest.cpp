@@ -64,3 +64,31 @@ TEST(Time, NegativeTimeScaleIsRefused) {
     engine::Time::setTimeScale(-1.0f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.25f);
 }
+
+// The time a paused application spends away is real time: real time since start-up counts it and the
+// systems hear it, but no game, unscaled or physics time passes, so the first frame back is an ordinary one.
+TEST(Time, TimeAwayDuringAPauseMovesRealTimeAloneAndSystemsHearIt) {
+    struct Listener : engine::RuntimeSystem {
+        std::vector<double> heard;
+        void TimeAway(engine::Runtime&, double seconds) override { heard.push_back(seconds); }
+    };
+    RuntimeFixture f;
+    auto& counter = f.runtime.CreateGameObject("C").AddComponent<StepCounter>();
+    auto& listener = f.runtime.AddSystem<Listener>();
+    f.StepFrames(60);
+    const engine::TimeState before = f.runtime.time();
+    const int stepsBefore = counter.steps;
+
+    f.runtime.SetApplicationPaused(true);
+    f.runtime.PassTimeAway(3600.0);
+    f.runtime.PassTimeAway(-5.0);
+    f.runtime.SetApplicationPaused(false);
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup(), before.realtimeSinceStartup + 3600.0, 1e-3);
+    EXPECT_EQ(listener.heard, std::vector<double>{3600.0}) << "a negative time away is ignored";
+
+    f.StepFrames(1);
+    EXPECT_NEAR(f.runtime.time().time, before.time + 1.0 / 60.0, 1e-9);
+    EXPECT_NEAR(f.runtime.time().unscaledTime, before.unscaledTime + 1.0 / 60.0, 1e-9);
+    EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime(), 1.0f / 60.0f);
+    EXPECT_LE(counter.steps - stepsBefore, 1);
+}

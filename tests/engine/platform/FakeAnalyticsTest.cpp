@@ -19,7 +19,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 }  // namespace
 
-TEST(FakeAnalytics, WritesOneFlushedJsonLinePerEvent) {
+TEST(FakeAnalytics, WritesOneFlushedJsonLinePerEventWithEveryFieldOfTheCall) {
     ScratchDir dir;
     const auto file = dir / "analytics.jsonl";
     WriteText(file, "{\"type\":\"design\",\"event\":\"from an earlier run\"}\n");
@@ -28,23 +28,23 @@ TEST(FakeAnalytics, WritesOneFlushedJsonLinePerEvent) {
     std::vector<std::string> reports;
     engine::FakeAnalytics analytics(file, clock, [&](const std::string& m) { reports.push_back(m); });
 
-    analytics.ProgressionEvent(engine::ProgressionStatus::Start, "12");
+    analytics.ProgressionEvent(engine::ProgressionStatus::Start, "12", "", -1);
     clock.Advance(61.0);
-    analytics.ProgressionEvent(engine::ProgressionStatus::Complete, "12");
-    analytics.ProgressionEvent(engine::ProgressionStatus::Fail, "13");
-    analytics.DesignEvent("PlayButton clicked");
-    analytics.DesignEvent("Shop \"quoted\"", 1.5f);
-    analytics.DesignEvent("ratio", 0.1f);
+    analytics.ProgressionEvent(engine::ProgressionStatus::Complete, "12", "", -1);
+    analytics.ProgressionEvent(engine::ProgressionStatus::Fail, "13", "boss", 250);
+    analytics.DesignEvent("PlayButton", "clicked");
+    analytics.DesignEvent("Shop \"quoted\"", "tab\tand \\ slash");
+    analytics.DesignEvent("bad\xff", "");
 
     // Read while the writer is still alive: every line is already on disk.
     const std::vector<std::string> expected = {
         R"({"type":"design","event":"from an earlier run"})",
-        R"({"type":"progression","status":"Start","progression":"12","time":1700000000})",
-        R"({"type":"progression","status":"Complete","progression":"12","time":1700000061})",
-        R"({"type":"progression","status":"Fail","progression":"13","time":1700000061})",
-        R"({"type":"design","event":"PlayButton clicked"})",
-        R"({"type":"design","event":"Shop \"quoted\"","value":1.5})",
-        R"({"type":"design","event":"ratio","value":0.1})",
+        R"({"type":"progression","status":"Start","level":"12","subLevel":"","score":-1,"time":1700000000})",
+        R"({"type":"progression","status":"Complete","level":"12","subLevel":"","score":-1,"time":1700000061})",
+        R"({"type":"progression","status":"Fail","level":"13","subLevel":"boss","score":250,"time":1700000061})",
+        R"({"type":"design","event":"PlayButton","value":"clicked"})",
+        R"({"type":"design","event":"Shop \"quoted\"","value":"tab\tand \\ slash"})",
+        "{\"type\":\"design\",\"event\":\"bad\xEF\xBF\xBD\",\"value\":\"\"}",
     };
     EXPECT_EQ(Lines(ReadText(file)), expected);
     for (const auto& line : Lines(ReadText(file))) EXPECT_TRUE(nlohmann::json::accept(line)) << line;
@@ -52,8 +52,10 @@ TEST(FakeAnalytics, WritesOneFlushedJsonLinePerEvent) {
     ASSERT_EQ(analytics.Records().size(), 6u);
     EXPECT_EQ(analytics.Records()[1].status, "Complete");
     EXPECT_EQ(analytics.Records()[1].time, 1700000061);
-    EXPECT_EQ(analytics.Records()[4].event, "Shop \"quoted\"");
-    EXPECT_EQ(analytics.Records()[4].value, 1.5f);
+    EXPECT_EQ(analytics.Records()[2].subLevel, "boss");
+    EXPECT_EQ(analytics.Records()[2].score, 250);
+    EXPECT_EQ(analytics.Records()[3].event, "PlayButton");
+    EXPECT_EQ(analytics.Records()[3].value, "clicked");
     EXPECT_EQ(analytics.Records()[3].line, expected[4]);
     EXPECT_TRUE(reports.empty());
 }
@@ -64,8 +66,8 @@ TEST(FakeAnalytics, UnwritableFileIsReportedOnceAndEventsStayInMemory) {
     engine::Clock clock;
     std::vector<std::string> reports;
     engine::FakeAnalytics analytics(dir / "analytics.jsonl", clock, [&](const std::string& m) { reports.push_back(m); });
-    analytics.DesignEvent("a");
-    analytics.DesignEvent("b");
+    analytics.DesignEvent("a", "clicked");
+    analytics.DesignEvent("b", "clicked");
     EXPECT_EQ(analytics.Records().size(), 2u);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find("analytics.jsonl"), std::string::npos);
@@ -77,7 +79,7 @@ TEST(FakeAnalytics, ALongSessionKeepsEveryEventOnDiskButOnlyTheLatestInMemory) {
     engine::Clock clock;
     engine::FakeAnalytics analytics(file, clock);
     const size_t events = 5 * engine::FakeAnalytics::kKeptRecords + 3;
-    for (size_t i = 0; i < events; ++i) analytics.DesignEvent("tap " + std::to_string(i));
+    for (size_t i = 0; i < events; ++i) analytics.DesignEvent("tap " + std::to_string(i), "clicked");
 
     EXPECT_EQ(Lines(ReadText(file)).size(), events);
     const auto& kept = analytics.Records();

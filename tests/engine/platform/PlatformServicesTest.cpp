@@ -42,9 +42,10 @@ TEST(PlatformServices, FakePlatformIsWiredToItsFolders) {
 
     EXPECT_FALSE(platform->adverts->IsRewardedVideoReady());
     EXPECT_TRUE(platform->clock.IsSet());
-    platform->analytics->ProgressionEvent(engine::ProgressionStatus::Start, "0");
+    platform->analytics->ProgressionEvent(engine::ProgressionStatus::Start, "0", "", -1);
     EXPECT_EQ(ReadText(data / "analytics.jsonl"),
-              "{\"type\":\"progression\",\"status\":\"Start\",\"progression\":\"0\",\"time\":1700000000}\n");
+              "{\"type\":\"progression\",\"status\":\"Start\",\"level\":\"0\",\"subLevel\":\"\",\"score\":-1,"
+              "\"time\":1700000000}\n");
 
     EXPECT_EQ(platform->text->Load("nicknames"), "Ada\nBo\n");
     EXPECT_FALSE(platform->text->Load("missing").has_value());

@@ -196,6 +196,33 @@ TEST_F(ApplicationManagerTest, ResumingAfterMidnightIsANewDay) {
     EXPECT_TRUE(LogContains("ApplicationManager - OnApplicationPause(resumed)"));
 }
 
+// The front end reports the time spent away before it resumes; every quit time recorded afterwards, at any
+// later pause or at the quit, is the wall clock's.
+TEST_F(ApplicationManagerTest, RecordedTimesFollowTheWallClockAcrossPauses) {
+    LaunchAndStart();
+    StepFrames(120);
+    struct Pause {
+        double away;
+        int64_t expectedQuit, expectedResume;
+    };
+    const Pause pauses[] = {{3600.0, kMarch5 + 2, kMarch5 + 3602}, {2 * kDay + 7.0, kMarch5 + 3603, kMarch5 + 2 * kDay + 3610}};
+    for (const Pause& p : pauses) {
+        SCOPED_TRACE(p.away);
+        runtime->SetApplicationPaused(true);
+        EXPECT_EQ(SavedJson()["lastApplicationQuitTime"], p.expectedQuit);
+        runtime->PassTimeAway(p.away);
+        runtime->SetApplicationPaused(false);
+        EXPECT_EQ(platform->clock.UtcNowSeconds(), p.expectedResume);
+        EXPECT_EQ(datas().lastApplicationLaunchTime(), p.expectedResume);
+        EXPECT_EQ(ApplicationManager::timeSinceLastAppQuit.count(), p.expectedResume - p.expectedQuit);
+        EXPECT_EQ(ApplicationManager::utcTime(), p.expectedResume);
+        StepFrames(60);
+    }
+    EXPECT_TRUE(ApplicationManager::newDay) << "the second pause lasted past midnight";
+    Stop();
+    EXPECT_EQ(SavedJson()["lastApplicationQuitTime"], kMarch5 + 2 * kDay + 3611);
+}
+
 TEST_F(ApplicationManagerTest, QuittingRecordsTheQuitTimeUnlessOfflineEarningsWait) {
     for (bool waiting : {false, true}) {
         SCOPED_TRACE(waiting);

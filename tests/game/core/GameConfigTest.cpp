@@ -2,6 +2,11 @@
 // upgrade prices and rows, and the authored file's loader.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/core/GameConfigLoader.h"
 #include "game/core/CoreFixture.h"
 
@@ -112,13 +117,14 @@ TEST(GameConfigPrices, ValidationAppendsOneDefaultRowPerMissingKind) {
 
 TEST(GameConfigLoader, ReadsAuthoredValuesOverTheDefaults) {
     GameConfig c;
-    std::string error;
+    std::vector<std::string> problems;
     ASSERT_TRUE(Tolvane::ParseGameConfig(R"({
         "application": {"targetFrameRate": 30, "enableAds": true},
         "ads": {"delayFirstInterstitial": 30, "banner": "Top"},
         "game": {"invincibleSpeedMultiplier": 1.5, "fogColor": [[0.1, 0.2, 0.3], [1, 1, 1, 0.5]],
                  "upgrades": [{"upgradeType": "EARNINGS_MULTIPLIER", "baseCost": 70}]}
-    })", "game_config.json", c, &error)) << error;
+    })", "game_config.json", c, &problems));
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     EXPECT_EQ(c.application.targetFrameRate, 30);
     EXPECT_EQ(c.application.version, "1.0") << "absent fields keep the constructor default";
     EXPECT_EQ(c.ads.banner, Tolvane::Banner::Top);
@@ -130,36 +136,113 @@ TEST(GameConfigLoader, ReadsAuthoredValuesOverTheDefaults) {
     EXPECT_EQ(c.GetUpgradeBaseCost(UpgradeType::EARNINGS_MULTIPLIER), 70u);
 }
 
-TEST(GameConfigLoader, RefusesABrokenFileNamingTheFieldAndTheRule) {
+// Every file below is broken in one place and also authors application.enableAds, ads.delayFirstInterstitial
+// and game.baseGemValue: those stand, the broken field alone is named and keeps its default (or, for an
+// unknown key, is ignored).
+TEST(GameConfigLoader, ABrokenFieldIsNamedAndCostsThatFieldAlone) {
+    using Tolvane::Banner;
+    const Tolvane::GameConfig defaults;
     struct Case {
-        const char* text;
+        const char* application;  // extra members of each section; "" for none
+        const char* ads;
+        const char* game;
         const char* mentions;
+        std::function<bool(const GameConfig&)> brokenFieldAsDefault;
     };
     const Case cases[] = {
-        {R"({"game": {)", "not valid JSON"},
-        {R"({"application": {"targetFrameRate": 0}})", "application.targetFrameRate"},
-        {R"({"game": {"baseSpeeed": 3}})", "game.baseSpeeed': is not a known field"},
-        {R"({"game": {"fogColor": [[1, 1, 1]]}})", "game.fogColor"},
-        {R"({"game": {"fogColor": [[1, 1, 1], [2, 0, 0]]}})", "game.fogColor[1]"},
-        {R"({"game": {"upgrades": [{"upgradeType": "END_PUNCH"}, {"upgradeType": "END_PUNCH"}]}})",
-         "game.upgrades[1].upgradeType"},
-        {R"({"game": {"upgrades": [{"upgradeType": "PUNCH"}]}})", "\"END_PUNCH\", \"EARNINGS_MULTIPLIER\""},
-        {R"({"game": {"upgrades": [{"upgradeType": "END_PUNCH", "baseCost": -5}]}})", "game.upgrades[0].baseCost"},
-        {R"({"game": {"modelSwapActive": 2}})", "game.modelSwapActive': must be a whole number from 0 to 1"},
-        {R"({"ads": {"delayBetweenInterstitials": "40"}})", "ads.delayBetweenInterstitials"},
-        {R"({"ads": {"banner": 1}})", "ads.banner"},
-        {R"([1, 2])", "must be an object"},
+        {"", "", R"("sensitivty": 0.5)", "field 'game.sensitivty': is not a known field; ignored",
+         [&](const GameConfig& c) { return c.game.sensitivity == defaults.game.sensitivity; }},
+        {R"("targetFrameRate": 0)", "", "", "field 'application.targetFrameRate': must be a whole number from 1 to 1000; it keeps its default",
+         [&](const GameConfig& c) { return c.application.targetFrameRate == 60; }},
+        {"", "", R"("modelSwapActive": 2)", "field 'game.modelSwapActive': must be a whole number from 0 to 1",
+         [&](const GameConfig& c) { return c.game.modelSwapActive == 0; }},
+        {"", R"("delayBetweenInterstitials": "40")", "", "field 'ads.delayBetweenInterstitials'",
+         [&](const GameConfig& c) { return c.ads.delayBetweenInterstitials == 0.0f; }},
+        {"", R"("banner": 1)", "", "field 'ads.banner': must be one of \"None\", \"Bottom\", \"Top\"",
+         [&](const GameConfig& c) { return c.ads.banner == Banner::None; }},
+        {R"("enableRemoteSettings": "yes")", "", "", "field 'application.enableRemoteSettings': must be true or false",
+         [&](const GameConfig& c) { return !c.application.enableRemoteSettings; }},
+        {"", "", R"("fogColor": [[1, 1, 1]])", "field 'game.fogColor': must be an array of 2 colours",
+         [&](const GameConfig& c) { return c.game.fogColor == defaults.game.fogColor; }},
+        {"", "", R"("fogColor": [[1, 1, 1], [2, 0, 0]])", "field 'game.fogColor[1]': must be a colour",
+         [&](const GameConfig& c) { return c.game.fogColor == defaults.game.fogColor; }},
+        {"", "", R"("upgrades": [{"upgradeType": "END_PUNCH", "baseCost": 70}, {"upgradeType": "END_PUNCH", "baseCost": 5}])",
+         "field 'game.upgrades[1].upgradeType': repeats the kind of an earlier row; the earlier row is used",
+         [&](const GameConfig& c) {
+             return c.GetUpgradeBaseCost(UpgradeType::END_PUNCH) == 70u && c.game.upgrades.size() == 2u &&
+                    c.GetUpgradeBaseCost(UpgradeType::EARNINGS_MULTIPLIER) == 50u;
+         }},
+        {"", "", R"("upgrades": [{"upgradeType": "PUNCH"}, {"upgradeType": "EARNINGS_MULTIPLIER", "baseCost": 9}])",
+         "field 'game.upgrades[0].upgradeType': must be one of \"END_PUNCH\", \"EARNINGS_MULTIPLIER\"; the row is ignored",
+         [&](const GameConfig& c) {
+             return c.GetUpgradeBaseCost(UpgradeType::END_PUNCH) == 50u && c.GetUpgradeBaseCost(UpgradeType::EARNINGS_MULTIPLIER) == 9u;
+         }},
+        {"", "", R"("upgrades": [5, {"upgradeType": "EARNINGS_MULTIPLIER", "baseCost": 9}])",
+         "field 'game.upgrades[0]': must be an object; the row is ignored",
+         [&](const GameConfig& c) {
+             return c.game.upgrades.size() == 2u && c.GetUpgradeBaseCost(UpgradeType::EARNINGS_MULTIPLIER) == 9u;
+         }},
+        {"", "", R"("upgrades": [{"baseCost": 9}])", "field 'game.upgrades[0].upgradeType': is required; the row is ignored",
+         [&](const GameConfig& c) { return c.game.upgrades.size() == 2u && c.GetUpgradeBaseCost(UpgradeType::END_PUNCH) == 50u; }},
+        {"", "", R"("upgrades": [{"upgradeType": "END_PUNCH", "cost": 9}])",
+         "field 'game.upgrades[0].cost': is not a known field; ignored",
+         [&](const GameConfig& c) { return c.GetUpgradeBaseCost(UpgradeType::END_PUNCH) == 50u; }},
+        {"", "", R"("upgrades": [{"upgradeType": "END_PUNCH", "baseCost": -5, "costPerLevel": 7}])",
+         "field 'game.upgrades[0].baseCost': must be a whole number from 0 to 4294967295; it keeps its default",
+         [&](const GameConfig& c) {
+             return c.GetUpgradeBaseCost(UpgradeType::END_PUNCH) == 50u && c.GetUpgradeCostPerLevel(UpgradeType::END_PUNCH) == 7u;
+         }},
+        {"", "", R"("upgrades": {"upgradeType": "END_PUNCH"})", "field 'game.upgrades': must be an array of upgrade rows",
+         [&](const GameConfig& c) { return c.game.upgrades.size() == 2u && c.GetUpgradeBaseCost(UpgradeType::END_PUNCH) == 50u; }},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.text);
+        const auto section = [](const char* first, const char* extra) {
+            return std::string("{") + first + (*extra ? std::string(", ") + extra : "") + "}";
+        };
+        const std::string text = R"({"application": )" + section(R"("enableAds": true)", k.application) +
+                                 R"(, "ads": )" + section(R"("delayFirstInterstitial": 30)", k.ads) + R"(, "game": )" +
+                                 section(R"("baseGemValue": 7)", k.game) + "}";
+        SCOPED_TRACE(text);
+        GameConfig c;
+        std::vector<std::string> problems;
+        ASSERT_TRUE(Tolvane::ParseGameConfig(text, "data/game_config.json", c, &problems));
+        ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+        EXPECT_EQ(problems[0].rfind("data/game_config.json: ", 0), 0u) << problems[0];
+        EXPECT_NE(problems[0].find(k.mentions), std::string::npos) << problems[0];
+        EXPECT_TRUE(c.application.enableAds && c.ads.delayFirstInterstitial == 30.0f && c.game.baseGemValue == 7)
+            << "everything else stands";
+        EXPECT_TRUE(k.brokenFieldAsDefault(c));
+    }
+}
+
+TEST(GameConfigLoader, ASectionThatIsNotAnObjectKeepsItsDefaultsAndTheRestStands) {
+    GameConfig c;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(Tolvane::ParseGameConfig(R"({"ads": [1], "gmae": {}, "game": {"baseGemValue": 7}})", "game_config.json", c,
+                                         &problems));
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "game_config.json: field 'ads': must be an object; every field in it keeps its default",
+                            "game_config.json: field 'gmae': is not a known field; ignored"}));
+    EXPECT_EQ(c.game.baseGemValue, 7);
+    EXPECT_EQ(c.ads.delayFirstInterstitial, 0.0f);
+}
+
+TEST(GameConfigLoader, AFileThatCannotBeReadIsRefusedWholeAndChangesNothing) {
+    const std::pair<const char*, const char*> cases[] = {{R"({"game": {)", "not valid JSON"}, {R"([1, 2])", "must be an object"}};
+    for (const auto& [text, mentions] : cases) {
+        SCOPED_TRACE(text);
         GameConfig c;
         c.game.baseLife = 1234;
-        std::string error;
-        EXPECT_FALSE(Tolvane::ParseGameConfig(k.text, "data/game_config.json", c, &error));
-        EXPECT_NE(error.find("data/game_config.json"), std::string::npos) << error;
-        EXPECT_NE(error.find(k.mentions), std::string::npos) << error;
+        std::vector<std::string> problems;
+        EXPECT_FALSE(Tolvane::ParseGameConfig(text, "data/game_config.json", c, &problems));
+        EXPECT_EQ(problems, std::vector<std::string>{std::string("data/game_config.json: ") + mentions});
         EXPECT_EQ(c.game.baseLife, 1234) << "a refused file changes nothing";
     }
+    GameConfig c;
+    std::vector<std::string> problems;
+    EXPECT_FALSE(Tolvane::LoadGameConfig("/nonexistent/game_config.json", c, &problems));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("/nonexistent/game_config.json"), std::string::npos) << problems[0];
 }
 
 }  // namespace

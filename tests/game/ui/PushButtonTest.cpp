@@ -89,7 +89,8 @@ TEST_F(PushButtonTest, APointerClickRaisesOnClickAndReportsItsNameWithAHapticTic
     PointerUp();
     StepFrames(1);
     EXPECT_EQ(clickCount, 1);
-    EXPECT_EQ(DesignEvents(), std::vector<std::string>{"PlayButton clicked"});
+    using Design = std::pair<std::string, std::string>;
+    EXPECT_EQ(DesignEvents(), std::vector<Design>{Design("PlayButton", "clicked")}) << "id = the name, value \"clicked\"";
     EXPECT_EQ(haptics.Pulses(), std::vector<engine::HapticType>{engine::HapticType::Selection});
     StepFrames(30);
     EXPECT_FLOAT_EQ(body->transform().localScale().x, 1.0f) << "and the release brings it back";

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -102,10 +105,13 @@ protected:
         StepFrames(1);
     }
 
-    std::vector<std::string> DesignEvents() const {
-        std::vector<std::string> out;
-        for (const auto& r : dynamic_cast<const engine::FakeAnalytics&>(*platform->analytics).Records())
-            if (r.type == "design") out.push_back(r.event);
+    // (event id, value) of every design event, read from the lines the kit writes.
+    std::vector<std::pair<std::string, std::string>> DesignEvents() const {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& r : dynamic_cast<const engine::FakeAnalytics&>(*platform->analytics).Records()) {
+            const nlohmann::json line = nlohmann::json::parse(r.line);
+            if (line.value("type", "") == "design") out.emplace_back(line.value("event", ""), line.value("value", ""));
+        }
         return out;
     }
 

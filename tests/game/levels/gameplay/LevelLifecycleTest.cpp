@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <sstream>
+
 #include "engine/core/GameObject.h"
 #include "game/boss/BossZone.h"
 #include "game/core/CoreFixture.h"
@@ -192,6 +195,29 @@ TEST_F(LevelLifecycleTest, ARevivedCharacterStandsASecondThenRunsWithATwoSecondG
     EXPECT_TRUE(player.Invincible());
     StepFrames(18);    // 3.2 s
     EXPECT_FALSE(player.Invincible());
+}
+
+// Read from the lines the analytics kit writes: status, level, sub-level and score of each progression event.
+TEST_F(LevelLifecycleTest, StartWinAndLossSendProgressionEventsWithTheSavedLevelAnEmptySubLevelAndScoreMinusOne) {
+    Load();
+    manager->StartGame();
+    manager->LevelFailed();
+    manager->LevelWon();
+    std::vector<nlohmann::json> events;
+    std::istringstream lines(core_test::ReadText(dir.Path() / "analytics.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+        nlohmann::json event = nlohmann::json::parse(line);
+        if (event.value("type", "") != "progression") continue;
+        event.erase("type");
+        event.erase("time");
+        events.push_back(std::move(event));
+    }
+    const auto progression = [](const char* status, const char* level) {
+        return nlohmann::json{{"status", status}, {"level", level}, {"subLevel", ""}, {"score", -1}};
+    };
+    EXPECT_EQ(events, (std::vector<nlohmann::json>{progression("Start", "0"), progression("Fail", "0"),
+                                                   progression("Complete", "0")}))
+        << "a win reports the level before it is advanced";
 }
 
 TEST_F(LevelLifecycleTest, StartingWithoutALevelIsRefused) {
