@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Cultures.h"
+#include "engine/tween/Tweens.h"
 #include "game/ui/results/ResultPopupFixture.h"
 
 namespace results_test {
@@ -237,6 +238,25 @@ TEST_F(WinPopupTest, TheBackKeyNeverClosesIt) {
     ui().Back(false);
     EXPECT_TRUE(Shown());
     EXPECT_EQ(coins(), 0u);
+}
+
+// Destroyed in the middle of its fades: the fades are bound to the groups they fade, so they die with the popup
+// instead of writing into groups that are gone (which the sanitizer build would report).
+TEST_F(WinPopupTest, APopupDestroyedWhileItFadesTakesItsFadesWithIt) {
+    SetLevelResult(100, 5.0f);
+    ui().OpenPopup<WinPopup>();
+    popup->OnMultiplicatorAppearAE();
+    StepSeconds(1.0f + 0.6f + 0.1f);   // the count-up, the pause, then into the 0.5 s and 0.3 s fades
+    const engine::CanvasGroup& multiplier = *EditorValues<WinPopup>::m_multiplierCG(*popup);
+    ASSERT_GT(multiplier.alpha(), 0.0f);
+    ASSERT_LT(multiplier.alpha(), 1.0f) << "the multiplier is fading out";
+    ASSERT_GT(engine::Tweens::TotalActive(), 0);
+
+    runtime->Destroy(popup->gameObject());
+    StepFrames(1);
+    EXPECT_EQ(engine::Tweens::TotalActive(), 0) << "a fade outlived the popup it fades";
+    StepSeconds(0.6f);   // past the fades' ends: nothing of them runs on
+    EXPECT_EQ(engine::Tweens::TotalActive(), 0);
 }
 
 }  // namespace
