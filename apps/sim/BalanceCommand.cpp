@@ -131,7 +131,7 @@ private:
 };
 
 // The play command a seed's run is: enough lines for every level to take all its tries; the run is ended
-// once it has won its levels. `perfect` is play's default skill, so it is not named.
+// once it has won its levels.
 std::vector<std::string> PlayArguments(const BalanceOptions& o, const std::string& skill, uint32_t seed,
                                        const std::filesystem::path& dataDir) {
     std::vector<std::string> args = {"play",     "--levels", std::to_string(static_cast<int64_t>(o.levels) * o.maxTries),
@@ -141,10 +141,8 @@ std::vector<std::string> PlayArguments(const BalanceOptions& o, const std::strin
         args.push_back("--content");
         args.push_back(o.content->string());
     }
-    if (skill != "perfect") {
-        args.push_back("--skill");
-        args.push_back(skill);
-    }
+    args.push_back("--skill");
+    args.push_back(skill);
     return args;
 }
 
