@@ -15,7 +15,7 @@ namespace {
 constexpr double kWidth = 960.0;
 constexpr double kLeft = 80.0;
 constexpr double kRight = 30.0;
-constexpr double kTop = 76.0;
+constexpr double kTop = 96.0;
 constexpr double kPanelHeight = 200.0;
 constexpr double kPanelGap = 64.0;
 constexpr double kPlotWidth = kWidth - kLeft - kRight;
@@ -170,8 +170,8 @@ std::string BalanceChartSvg(const std::vector<SkillFigures>& skills, int levels,
                std::to_string(s.seeds) + " seeds)</text>\n";
         legendX += 150;
     }
-    svg += "<text x=\"" + N(legendX) + "\" y=\"44\" fill=\"#555\">faint: each level; bold: each band of 10; "
-           "circles: worst tries</text>\n";
+    svg += "<text x=\"" + N(kLeft) + "\" y=\"64\" fill=\"#555\">First-try rate: faint line each level, bold line "
+           "each band of 10 levels. Tries: dashed \"stuck\" line where a seed's run stopped.</text>\n";
 
     Panel rate(svg, 0, levels, 0.0, 1.0);
     rate.Shade(0.55, 0.80, "casual target 55-80 %");
