@@ -170,8 +170,8 @@ std::string BalanceChartSvg(const std::vector<SkillFigures>& skills, int levels,
                std::to_string(s.seeds) + " seeds)</text>\n";
         legendX += 150;
     }
-    svg += "<text x=\"" + N(kLeft) + "\" y=\"64\" fill=\"#555\">First-try rate: faint line each level, bold line "
-           "each band of 10 levels. Tries: dashed \"stuck\" line where a seed's run stopped.</text>\n";
+    svg += "<text x=\"" + N(kLeft) + "\" y=\"64\" fill=\"#555\">First-try rate: faint line each level, bold bar "
+           "over each band of 10 levels. Tries: dashed \"stuck\" line where a seed's run stopped.</text>\n";
 
     Panel rate(svg, 0, levels, 0.0, 1.0);
     rate.Shade(0.55, 0.80, "casual target 55-80 %");
@@ -180,13 +180,14 @@ std::string BalanceChartSvg(const std::vector<SkillFigures>& skills, int levels,
     for (const SkillFigures& s : skills) {
         const char* colour = SkillColour(s.skill);
         rate.Line(PerLevel(s, [](const LevelFigures& f) { return std::optional<double>(f.firstTryWinRate); }), colour, 1.0, 0.35);
-        std::vector<std::pair<int32_t, std::optional<double>>> bands;
+        // Each band a bold bar over the levels of it that were played.
         for (const BandFigures& b : s.bands) {
-            const int32_t middle = std::min((b.first + b.last) / 2, static_cast<int32_t>(levels - 1));
-            bands.emplace_back(middle, b.firstTryWinRate);
+            int32_t lastPlayed = b.first;
+            for (const LevelFigures& f : s.levels)
+                if (f.level >= b.first && f.level <= b.last) lastPlayed = std::max(lastPlayed, f.level);
+            rate.Line({{b.first, b.firstTryWinRate}, {lastPlayed, b.firstTryWinRate}}, colour, 3.0, 1.0);
+            if (lastPlayed == b.first) rate.Dot(b.first, b.firstTryWinRate, colour, 2.5, true);
         }
-        rate.Line(bands, colour, 2.5, 1.0);
-        for (const auto& [level, value] : bands) rate.Dot(level, *value, colour, 3.0, true);
     }
 
     int worst = 3;

@@ -1,6 +1,6 @@
 // The balance report's chart: three panels over the same level axis, one colour per skill. The first-try win
-// rate (each level faint, each band of ten levels bold), the mean and worst tries, and the coins per win on
-// a log scale.
+// rate (each level faint, a bold bar over each band of ten levels), the mean and worst tries, and the coins
+// per win on a log scale.
 #pragma once
 
 #include <string>

@@ -101,6 +101,8 @@ std::string ParseArguments(const std::vector<std::string>& args, BalanceOptions&
         } else if (value.empty()) {
             return flag + (flag == "--content" ? " needs a folder" : " needs a file");
         } else if (flag == "--content") {
+            std::error_code ec;
+            if (!std::filesystem::is_directory(value, ec)) return "--content names no folder: " + value;
             o.content = value;
         } else {
             if (std::string fault = CheckOutputFile(flag, value); !fault.empty()) return fault;

@@ -155,10 +155,11 @@ void TakeLines(Child& child, SeedProgress& progress) {
     child.outText.erase(0, std::min(start, child.outText.size()));
 }
 
-std::string LastLines(const std::string& text) {
+// The last line a child wrote on its standard error: where it says why it stopped.
+std::string LastLine(const std::string& text) {
     std::string tail = text;
     while (!tail.empty() && tail.back() == '\n') tail.pop_back();
-    const size_t cut = tail.rfind('\n', tail.size() > 300 ? tail.size() - 300 : 0);
+    const size_t cut = tail.rfind('\n');
     return cut == std::string::npos ? tail : tail.substr(cut + 1);
 }
 
@@ -166,9 +167,9 @@ void Finish(Child& child, int levels) {
     const int status = child.Reap();
     if (!child.failure.empty() || child.stopped) return;
     if (WIFSIGNALED(status)) {
-        child.failure = "ended by signal " + std::to_string(WTERMSIG(status)) + ": " + LastLines(child.errTail);
+        child.failure = "ended by signal " + std::to_string(WTERMSIG(status)) + ": " + LastLine(child.errTail);
     } else if (WEXITSTATUS(status) != 0) {
-        child.failure = "exited with status " + std::to_string(WEXITSTATUS(status)) + ": " + LastLines(child.errTail);
+        child.failure = "exited with status " + std::to_string(WEXITSTATUS(status)) + ": " + LastLine(child.errTail);
     } else if (child.stop.wins() < levels) {
         child.failure = "ended after " + std::to_string(child.run.tries.size()) + " tries, " +
                         std::to_string(child.stop.wins()) + " of " + std::to_string(levels) + " levels won";

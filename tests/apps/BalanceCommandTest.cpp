@@ -1,9 +1,12 @@
 // tolvane-sim balance: wrong arguments are refused with the usage before anything is played; --help shows
-// it; and a short run on the fixture content (its own program's play in child processes) writes a JSON
-// report and a chart that agree with the play lines of the same seeds.
+// it; a run whose child fails is named with the child's reason; and a short run on the fixture content (its
+// own program's play in child processes) writes a JSON report and a chart that agree with the same seeds'
+// play lines.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -52,6 +55,7 @@ TEST(BalanceCommand, WrongArgumentsAreRefusedWithTheUsage) {
         {"--json", "/no/such/folder/report.json"},
         {"--svg", "/"},
         {"--content", ""},
+        {"--content", "/no/such/content"},
         {"--frames", "10"},
         {"--upgrade"},
     };
@@ -83,6 +87,34 @@ std::string ReadAll(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Runs the program itself, as a person would; its exit status and everything it printed.
+Result RunProgram(const std::string& arguments) {
+    const std::string command = std::string("'") + TOLVANE_SIM_BINARY + "' " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return {-1, "", "no pipe"};
+    std::string printed;
+    char buffer[4096];
+    while (const size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) printed.append(buffer, n);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, printed, ""};
+}
+
+TEST(BalanceCommand, ARunThatFailsIsNamedWithItsReasonAndTheReportIsStillWritten) {
+    ScratchDir notContent, dir;
+    const auto json = dir.Path() / "report.json";
+    const Result r = RunProgram("balance --levels 1 --seeds 2 --skills perfect --content '" + notContent.Path().string() +
+                                "' --json '" + json.string() + "'");
+    EXPECT_EQ(r.code, 1) << r.out;
+    for (const std::string seed : {"1", "2"})
+        EXPECT_NE(r.out.find("tolvane-sim balance: perfect seed " + seed + ": exited with status 1: tolvane-sim play: the catalogue in"),
+                  std::string::npos)
+            << r.out;
+    const auto report = nlohmann::json::parse(ReadAll(json));
+    ASSERT_EQ(report["run"]["runs"].size(), 2u);
+    EXPECT_EQ(report["run"]["runs"][0]["tries"], 0);
+    EXPECT_NE(report["run"]["runs"][0]["failure"].get<std::string>().find("holds no level"), std::string::npos);
+}
+
 // The first `tries` lines play prints for one seed's run as balance starts it.
 std::vector<nlohmann::json> PlayLines(uint32_t seed, const std::string& skill, int tries) {
     ScratchDir data;
@@ -99,14 +131,10 @@ TEST(BalanceCommand, AShortRunWritesAReportAndAChartThatAgreeWithThePlayLines) {
     ScratchDir dir;
     const auto json = dir.Path() / "report.json";
     const auto svg = dir.Path() / "chart.svg";
-    const std::string command = std::string("'") + TOLVANE_SIM_BINARY + "' balance --levels 2 --seeds 2 --jobs 2 --skills perfect --content '" +
-                                kFixture + "' --json '" + json.string() + "' --svg '" + svg.string() + "' 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string printed;
-    char buffer[4096];
-    while (const size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) printed.append(buffer, n);
-    ASSERT_EQ(::pclose(pipe), 0) << printed;
+    const Result r = RunProgram("balance --levels 2 --seeds 2 --jobs 2 --skills perfect --content '" + kFixture +
+                                "' --json '" + json.string() + "' --svg '" + svg.string() + "'");
+    ASSERT_EQ(r.code, 0) << r.out;
+    const std::string& printed = r.out;
     EXPECT_NE(printed.find("perfect, 2 seeds"), std::string::npos) << printed;
     EXPECT_NE(printed.find("1-10"), std::string::npos) << printed;
 
