@@ -38,7 +38,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: tolvane-sim play --levels N [--seed S] [--data-dir DIR] [--content DIR] [--ads always|never|fail]\n"
-    "                        [--collect x1|x3] [--upgrade] [--shop] [--report-memory N]\n";
+    "                        [--collect x1|x3] [--upgrade] [--shop] [--skill perfect|good|casual|novice]\n"
+    "                        [--report-memory N]\n";
 constexpr int64_t kFixedNow = 1709632800;         // the platform clock: no wall clock in a played session
 constexpr double kLevelGameSecondsLimit = 900.0;   // far beyond any road, duel and popups: a level that never ends
 
@@ -49,6 +50,7 @@ struct PlayOptions {
     std::filesystem::path content = TOLVANE_CONTENT_DIR;
     engine::AdsMode ads = engine::AdsMode::Always;
     Autoplay::ScreenChoices screens;
+    Autoplay::Skill skill = Autoplay::Skill::Perfect;
     int64_t reportMemoryEvery = 0;   // 0: never
     bool help = false;
 };
@@ -69,7 +71,7 @@ std::string ParseArguments(const std::vector<std::string>& args, PlayOptions& o)
             return "";
         }
         if (flag != "--levels" && flag != "--seed" && flag != "--data-dir" && flag != "--content" && flag != "--ads" &&
-            flag != "--collect" && flag != "--report-memory")
+            flag != "--collect" && flag != "--skill" && flag != "--report-memory")
             return "unknown argument: " + flag;
         if (i + 1 >= args.size()) return flag + " needs a value";
         const std::string& value = args[++i];
@@ -87,6 +89,10 @@ std::string ParseArguments(const std::vector<std::string>& args, PlayOptions& o)
         } else if (flag == "--collect") {
             if (value != "x1" && value != "x3") return "--collect needs x1 or x3: " + value;
             o.screens.collectX3 = value == "x3";
+        } else if (flag == "--skill") {
+            const auto skill = Autoplay::ParseSkill(value);
+            if (!skill) return "--skill needs perfect, good, casual or novice: " + value;
+            o.skill = *skill;
         } else if (flag == "--report-memory") {
             const auto every = ParseWholeNumber<int64_t>(value, 1);
             if (!every) return "--report-memory needs a whole number of levels, 1 or more: " + value;
@@ -230,6 +236,8 @@ int RunPlayCommand(const std::vector<std::string>& args, std::ostream& out, std:
 
         Autoplay::AutoplaySettings settings;
         settings.screens = options.screens;
+        settings.skill = options.skill;
+        settings.skillSeed = options.seed;
         Autoplay::AutoplayPlayer player(runtime, settings);
         Autoplay::LevelRecorder recorder(runtime);
         int64_t played = 0;

@@ -3,7 +3,8 @@
 // the next run is being loaded; fixed 1/60 s frames, no wall clock and the seeded random source, so a seed
 // repeats a session exactly.
 //   tolvane-sim play --levels N [--seed S] [--data-dir DIR] [--content DIR] [--ads always|never|fail]
-//                    [--collect x1|x3] [--upgrade] [--shop] [--report-memory N]
+//                    [--collect x1|x3] [--upgrade] [--shop] [--skill perfect|good|casual|novice]
+//                    [--report-memory N]
 // Without --data-dir it plays on a fresh save in a temporary folder, removed afterwards; a named folder that
 // does not exist yet is made, nested. The save is written on the way out, as on a player's quit.
 #pragma once

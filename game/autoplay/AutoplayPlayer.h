@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -15,6 +16,7 @@
 #include "game/autoplay/LanePlanner.h"
 #include "game/autoplay/RoadScanner.h"
 #include "game/autoplay/ScreenPilot.h"
+#include "game/autoplay/Skill.h"
 
 namespace engine {
 class Runtime;
@@ -35,6 +37,8 @@ struct AutoplaySettings {
     float tapsPerSecond = 6.0f;
     float lookAhead = 36.0f;       // road units planned ahead
     ScreenChoices screens;         // what it chooses on the home screen and the result popups
+    Skill skill = Skill::Perfect;  // how well it plays the road and the duel
+    uint32_t skillSeed = 1;        // the skill's own noise, apart from the game's random source
 };
 
 class AutoplayPlayer {

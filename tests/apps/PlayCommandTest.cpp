@@ -52,6 +52,9 @@ TEST(PlayCommand, WrongArgumentsAreRefusedWithTheUsage) {
         {"--levels", "1", "--collect", "x2"},
         {"--levels", "1", "--report-memory", "0"},
         {"--levels", "1", "--upgrade", "yes"},
+        {"--levels", "1", "--skill", "expert"},
+        {"--levels", "1", "--skill", "Casual"},
+        {"--levels", "1", "--skill"},
     };
     for (const auto& args : cases) {
         const Result r = Play(args);
