@@ -32,9 +32,9 @@ constexpr SkillProfile Make(float lookAhead, float simpleReaction, float choiceR
 
 //                                 look  simple choice misj  count  slide aim   over  corr  trem  taps jit   pauseEv pause fat   duel
 constexpr SkillProfile kPerfect = SkillProfile{};
-constexpr SkillProfile kGood = Make(   30.0f, 0.25f, 0.40f, 0.03f, 0.10f, 12.0f, 0.15f, 0.10f, 0.20f, 0.02f, 6.0f, 0.08f, 8.0f, 0.25f, 0.05f, 0.30f);
-constexpr SkillProfile kCasual = Make( 24.0f, 0.30f, 0.55f, 0.08f, 0.20f, 10.0f, 0.30f, 0.20f, 0.30f, 0.04f, 4.5f, 0.15f, 4.0f, 0.40f, 0.10f, 0.45f);
-constexpr SkillProfile kNovice = Make( 18.0f, 0.40f, 0.75f, 0.15f, 0.30f, 8.0f,  0.45f, 0.30f, 0.40f, 0.06f, 3.5f, 0.25f, 2.5f, 0.60f, 0.15f, 0.70f);
+constexpr SkillProfile kGood = Make(   30.0f, 0.25f, 0.40f, 0.03f, 0.10f, 12.0f, 0.15f, 0.10f, 0.20f, 0.02f, 6.0f, 0.08f, 8.0f, 0.25f, 0.03f, 0.30f);
+constexpr SkillProfile kCasual = Make( 24.0f, 0.30f, 0.55f, 0.08f, 0.20f, 10.0f, 0.30f, 0.20f, 0.30f, 0.04f, 4.5f, 0.15f, 5.0f, 0.30f, 0.05f, 0.45f);
+constexpr SkillProfile kNovice = Make( 18.0f, 0.40f, 0.75f, 0.15f, 0.30f, 8.0f,  0.45f, 0.30f, 0.40f, 0.06f, 3.5f, 0.25f, 3.0f, 0.50f, 0.08f, 0.70f);
 
 }  // namespace
 
