@@ -3,6 +3,7 @@
 // a skill taps slower the less practised it is, with a rhythm that its seed repeats.
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "engine/core/RuntimeFixture.h"
 #include "engine/input/InputSystem.h"
 #include "game/autoplay/AutoplayFinger.h"
@@ -57,7 +58,10 @@ TEST(DuelTapper, ASkillTapsAtItsPaceSlowerTheLessPractisedTheSameWayForTheSameSe
     size_t slower = 100000;
     for (const auto& c : cases) {
         SCOPED_TRACE(Tolvane::Autoplay::SkillName(c.skill));
+        engine::Random::InitState(42);
+        const auto before = engine::Random::State().words;
         const std::vector<int> taps = TapFrames(c.skill, 3);
+        EXPECT_EQ(engine::Random::State().words, before) << "the rhythm's noise is the skill's own";
         const double rate = static_cast<double>(taps.size()) / 20.0;
         EXPECT_GE(rate, c.low);
         EXPECT_LE(rate, c.high);

@@ -1,12 +1,13 @@
 // The skills' human limits, each on its own: a new thing on the road is acted on only after the skill's
 // reaction (longer for a choice than for a hazard), crowds are misread at the skill's rate and the same way
 // for the same seed, and the hand settles off its lane by the skill's aim error after overshooting a long
-// move. The perfect skill has none of these.
+// move. The perfect skill has none of these, and none of them draws on the game's random source.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "game/autoplay/Skill.h"
 #include "game/autoplay/SkillEyes.h"
 #include "game/autoplay/SkillHand.h"
@@ -117,6 +118,25 @@ TEST(Skill, TheHandOvershootsALongMoveAndSettlesOffTheLaneByTheAimError) {
         EXPECT_GT(overshot, moves * 6 / 10) << "a long move mostly goes past its lane first";
         EXPECT_NEAR(settledSpread, p.aimError, p.aimError * 0.2) << "and settles off it by the aim error";
     }
+}
+
+// The game builds its levels from engine::Random: a skill that drew on it would change the level it plays.
+TEST(Skill, ItsNoiseLeavesTheGamesRandomSourceAlone) {
+    engine::Random::InitState(42);
+    const auto before = engine::Random::State().words;
+    for (const Skill skill : kSkills) {
+        SkillEyes eyes(ProfileOf(skill), 1);
+        eyes.NewAttempt();
+        SkillHand hand(ProfileOf(skill), 1);
+        std::vector<RoadThing> road;
+        for (int i = 0; i < 50; ++i) road.push_back(Thing(i % 2 ? Kind::Unit : Kind::Trap, i, static_cast<float>(i), i % 3));
+        for (int frame = 0; frame < 120; ++frame) {
+            eyes.See(road, RunnerState{}, frame / 60.0);
+            hand.Aim(frame % 40 < 20 ? -2.0f : 2.0f, 1.0f / 60.0f);
+            hand.Tremor();
+        }
+    }
+    EXPECT_EQ(engine::Random::State().words, before);
 }
 
 }  // namespace
