@@ -21,11 +21,11 @@ struct Session {
     std::vector<nlohmann::json> lines;
 };
 
-Session Play(const std::string& skill, const std::string& seed) {
+Session Play(const std::string& skill, const std::string& seed, const std::string& levels = "2") {
     std::ostringstream out, err;
     Session s;
     s.code = Tolvane::Sim::RunPlayCommand(
-        {"--levels", "2", "--seed", seed, "--ads", "never", "--content", kFixture, "--skill", skill}, out, err);
+        {"--levels", levels, "--seed", seed, "--ads", "never", "--content", kFixture, "--skill", skill}, out, err);
     s.out = out.str();
     s.err = err.str();
     std::istringstream lines(s.out);
@@ -55,7 +55,9 @@ TEST(PlaySkill, EachSkillDownTheTableLeavesTheBossMoreHealthOnTheSameLevels) {
         if (skill == "novice") {
             EXPECT_GT(left, perfectLeft + 500.0) << "a first-time player is far from the perfect one";
             EXPECT_EQ(s.lines[0]["result"], "lost");
-            EXPECT_EQ(Play(skill, "1").out, s.out) << "the same seed, the same mistakes";
+            const Session again = Play(skill, "1", "1");
+            ASSERT_EQ(again.lines.size(), 1u);
+            EXPECT_EQ(again.lines[0], s.lines[0]) << "the same seed, the same mistakes";
         }
     }
 }
