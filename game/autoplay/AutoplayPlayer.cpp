@@ -31,14 +31,34 @@ constexpr float kStartNudgePixels = 0.01f;   // a slide too small to move anyone
 constexpr float kInvincibleSeconds = 4.0f;   // a little under a star's 4.75 s, to be on the safe side
 constexpr float kSpeedCap = 0.85f;           // the character's advance never uses more of its speed factor
 
+// The skill's own streams, one per use, so that the tapping's draws never shift the hand's.
+enum SkillStream : uint64_t { kEyesStream = 1, kHandStream = 2, kTapStream = 3 };
+
+AutoplaySettings WithSkillLimits(AutoplaySettings settings) {
+    if (settings.skill == Skill::Perfect) return settings;
+    const SkillProfile& profile = ProfileOf(settings.skill);
+    settings.slideSpeed = profile.slideSpeed;
+    settings.tapsPerSecond = profile.tapsPerSecond;
+    settings.lookAhead = profile.lookAhead;
+    return settings;
+}
+
+DuelTapper TapperFor(const AutoplaySettings& settings) {
+    if (settings.skill == Skill::Perfect) return DuelTapper(settings.tapsPerSecond);
+    return DuelTapper(ProfileOf(settings.skill), SkillSeed(settings.skillSeed, kTapStream));
+}
+
 }  // namespace
 
 AutoplayPlayer::AutoplayPlayer(engine::Runtime& runtime, AutoplaySettings settings)
     : m_runtime(&runtime),
-      m_settings(settings),
+      m_settings(WithSkillLimits(settings)),
       m_finger(runtime),
       m_pilot(runtime, m_finger, settings.screens),
-      m_tapper(settings.tapsPerSecond) {
+      m_tapper(TapperFor(m_settings)),
+      m_human(settings.skill != Skill::Perfect),
+      m_eyes(ProfileOf(settings.skill), SkillSeed(settings.skillSeed, kEyesStream)),
+      m_hand(ProfileOf(settings.skill), SkillSeed(settings.skillSeed, kHandStream)) {
     m_subscriptions.push_back(Player::onBossDuelStart.Subscribe([this] {
         m_duel = true;
         m_tapper.Reset();
@@ -53,6 +73,7 @@ AutoplayPlayer::AutoplayPlayer(engine::Runtime& runtime, AutoplaySettings settin
     m_subscriptions.push_back(UI::LosePopup::onRetry.Subscribe([this] {
         m_levelOver = false;
         m_inFlight = {};
+        m_hand.Reset();
     }));
     m_subscriptions.push_back(Player::onPlayerReviveDuringBoss.Subscribe([this] {
         m_duel = true;
@@ -63,6 +84,8 @@ AutoplayPlayer::AutoplayPlayer(engine::Runtime& runtime, AutoplaySettings settin
 void AutoplayPlayer::NewLevel(Level* level) {
     m_level = level;
     m_scanner.Clear();
+    m_eyes.NewAttempt();
+    m_hand.Reset();
     m_plan = {};
     m_inFlight = {};
     m_duel = false;
@@ -144,12 +167,17 @@ void AutoplayPlayer::Steer(Player& player) {
     // and a plan that moves early leaves room to catch up.
     rules.maxLateralSpeed = m_settings.slideSpeed * 0.5f;
     rules.horizon = m_settings.lookAhead;
-    m_plan = PlanLane(runner, m_scanner.Ahead(player, m_settings.lookAhead, m_runtime->time().time), rules);
+    const double now = m_runtime->time().time;
+    std::vector<RoadThing> ahead = m_scanner.Ahead(player, m_settings.lookAhead, now);
+    if (m_human) ahead = m_eyes.See(ahead, runner, now);
+    m_plan = PlanLane(runner, ahead, rules);
 
     const float frameSeconds = std::clamp(static_cast<float>(m_runtime->time().unscaledDeltaTime), 1.0f / 240.0f, 1.0f / 20.0f);
     const float maxStep = m_settings.slideSpeed * frameSeconds;
     const float predicted = runner.posX + m_inFlight[0] + m_inFlight[1];
-    float step = std::clamp(m_plan.targetX - predicted, -maxStep, maxStep);
+    const float aim = m_human ? m_hand.Aim(m_plan.targetX, frameSeconds) : m_plan.targetX;
+    float step = std::clamp(aim - predicted, -maxStep, maxStep);
+    if (m_human) step = std::clamp(step + m_hand.Tremor(), -maxStep, maxStep);
     if (std::fabs(step) < 0.002f) step = 0.0f;
     Slide(step);
     m_inFlight = {m_inFlight[1], step};

@@ -17,6 +17,8 @@
 #include "game/autoplay/RoadScanner.h"
 #include "game/autoplay/ScreenPilot.h"
 #include "game/autoplay/Skill.h"
+#include "game/autoplay/SkillEyes.h"
+#include "game/autoplay/SkillHand.h"
 
 namespace engine {
 class Runtime;
@@ -33,6 +35,7 @@ class SlideArea;
 namespace Tolvane::Autoplay {
 
 struct AutoplaySettings {
+    // The perfect player's limits; any other skill plays by its own profile's instead.
     float slideSpeed = 14.0f;      // road units per second the finger slides the character, at most
     float tapsPerSecond = 6.0f;
     float lookAhead = 36.0f;       // road units planned ahead
@@ -69,6 +72,9 @@ private:
     AutoplayFinger m_finger;
     ScreenPilot m_pilot;
     DuelTapper m_tapper;
+    bool m_human;                  // a skill with human limits: its eyes and hand stand between plan and finger
+    SkillEyes m_eyes;
+    SkillHand m_hand;
     RoadScanner m_scanner;
     LanePlan m_plan;
     engine::Ref<Level> m_level;

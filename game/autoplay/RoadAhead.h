@@ -27,6 +27,7 @@ struct RoadThing {
     float xMin = 0.0f, xMax = 0.0f;
     int colorIndex = -1;
     float value = 0.0f;
+    int32_t id = -1;   // the scanner's number for it, the same on every frame of the level
 
     // --- traps only: an oriented footprint in the (along, lateral) plane and its observed motion ---------
     float dist = 0.0f, x = 0.0f;              // footprint centre

@@ -231,6 +231,7 @@ void RoadScanner::Scan(const Level& level) {
 
     std::sort(m_things.begin(), m_things.end(),
               [](const Tracked& a, const Tracked& b) { return a.thing.distMin < b.thing.distMin; });
+    for (size_t i = 0; i < m_things.size(); ++i) m_things[i].thing.id = static_cast<int32_t>(i);
 }
 
 bool RoadScanner::StillThere(const Tracked& t) const {
