@@ -1,12 +1,15 @@
-// The shipped boss's blows over a fixed stretch of duel, with the character punching back: the rate at
-// which blows land must follow the level's attack speed, or the authored ramp of attack speeds is idle.
+// The shipped duel: the boss's blows over a fixed stretch of it, with the character punching back, whose
+// rate must follow the level's attack speed, or the authored ramp of attack speeds is idle; and the punch
+// upgrade, which must strengthen the character's punches, or buying it never helps a player stuck at a boss.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "content/HeadlessGame.h"
+#include "engine/ui/EventSystem.h"
 #include "game/boss/BossZone.h"
 #include "game/core/ApplicationManager.h"
+#include "game/core/GameDatas.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelInfo.h"
 #include "game/player/Player.h"
@@ -62,6 +65,41 @@ TEST(BossAttackRhythm, BlowsLandAtTheLevelsAttackSpeedWhileTheCharacterPunches) 
         EXPECT_NEAR(static_cast<float>(blows), expected, 1.0f)
             << "attack speed " << rhythm.attackSpeed << "/s against " << rhythm.punchesPerSecond
             << " punches/s landed " << blows / kSeconds << " blows/s";
+    }
+}
+
+// A finger drags across the middle of the screen: the run starts.
+void StartRun(HeadlessGame& game) {
+    engine::EventSystem& events = engine::EventSystem::current();
+    const engine::Vector2 centre(540.0f, 700.0f);
+    events.BeginPointer(0, centre);
+    game.Frames(1);
+    events.MovePointer(0, centre + engine::Vector2(30.0f, 0.0f));
+    game.Frames(1);
+    events.EndPointer(0, centre + engine::Vector2(30.0f, 0.0f));
+    game.Frames(1);
+}
+
+TEST(DuelPunch, EveryPunchLevelAddsItsShareToThePunchesThatLand) {
+    struct Case {
+        int punchLevel;
+        float damageFactor;   // of the shipped punch, 5 % a level
+    } cases[] = {{0, 1.0f}, {4, 1.2f}, {10, 1.5f}};
+    for (const Case& c : cases) {
+        HeadlessGame headless;
+        Tolvane::Level* level = headless.LevelReady();
+        ASSERT_NE(level, nullptr) << Joined(headless.problems);
+        Tolvane::GameDatas& datas = Tolvane::ApplicationManager::datas();
+        for (int i = 0; i < c.punchLevel; ++i) datas.IncreaseUpgradeLevel(Tolvane::UpgradeType::END_PUNCH, true);
+        ASSERT_EQ(datas.GetUpgradeLevel(Tolvane::UpgradeType::END_PUNCH), c.punchLevel);
+        StartRun(headless);
+        Tolvane::Level::onBossReached.Invoke(level->bossZone()->transform().position(), 0.0f);
+        headless.Frames(150);
+        float landed = -1.0f;
+        auto punches = Tolvane::Player::onPlayerPunch.Subscribe([&landed](float damages, bool) { landed = damages; });
+        level->player()->PlayerPunch(0);   // the punch clip's event
+        const float base = Tolvane::ApplicationManager::config().game.baseDamages;
+        EXPECT_FLOAT_EQ(landed, base * c.damageFactor) << "punch level " << c.punchLevel;
     }
 }
 
