@@ -32,6 +32,8 @@ using engine::Vector3;
 using Mode = engine::AnimatorConditionMode;
 
 constexpr int kBossAttacks = 4;
+// Seconds of one boss punch clip; the blow lands halfway.
+constexpr float kBossPunchLength = 0.34f;
 // The finisher wall's distance behind the arena's centre: past the ring's back ropes and clear of the
 // biggest boss standing at its fight place.
 constexpr float kWallDistance = 7.5f;
@@ -151,10 +153,13 @@ std::shared_ptr<const engine::AnimatorController> BossController() {
     c->AddInt("AttackAnim");
     c->AddState({"Idle", 1.2f, true});
     c->AddState({"Fight", 0.9f, true});
+    // A punch and its way back to the guard (kBossPunchLength + the 0.1 s blend) must fit the fastest
+    // authored rhythm: a blow that is asked for while the last one still plays waits for it, so a longer
+    // clip caps the blows at one per cycle whatever the level's attack speed.
     for (int i = 0; i < kBossAttacks; ++i) {
-        AnimationEvent hit(0.35f, "OnBossHit");   // seconds into the clip
+        AnimationEvent hit(kBossPunchLength * 0.5f, "OnBossHit");   // seconds into the clip
         hit.intParameter = i % 2;
-        c->AddState({"Punch" + std::to_string(i), 0.7f, false, {hit}});
+        c->AddState({"Punch" + std::to_string(i), kBossPunchLength, false, {hit}});
     }
     c->AddState({"HitHead", 0.35f});
     c->AddState({"HitStomach", 0.35f});
@@ -173,6 +178,13 @@ std::shared_ptr<const engine::AnimatorController> BossController() {
                                            AnimatorCondition(Mode::Equals, "AttackAnim", static_cast<float>(i))}});
         c->AddTransition(Timed(punch, "Fight"));
     }
+    // An attack cuts a flinch short: a character punching fast would otherwise keep the boss flinching
+    // and silence it.
+    for (const char* flinch : {"HitHead", "HitStomach"})
+        for (int i = 0; i < kBossAttacks; ++i)
+            c->AddTransition({flinch, "Punch" + std::to_string(i),
+                              {AnimatorCondition(Mode::If, "Attack"),
+                               AnimatorCondition(Mode::Equals, "AttackAnim", static_cast<float>(i))}});
     c->AddTransition({"Fight", "HitHead", {AnimatorCondition(Mode::If, "HeadHit")}});
     c->AddTransition({"Fight", "HitStomach", {AnimatorCondition(Mode::If, "StomachHit")}});
     c->AddTransition(Timed("HitHead", "Fight"));

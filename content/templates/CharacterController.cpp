@@ -62,8 +62,10 @@ std::shared_ptr<const engine::AnimatorController> CharacterController() {
     c->AddState({"Run", 0.6f, true, {Event(0.15f, "LeftStep"), Event(0.45f, "RightStep")}});
     c->AddState({"WallKick", 0.5f});
     c->AddState({"Fight", 0.8f, true});
+    // A punch and its blends take about a third of a second, so a fast finger (six taps a second, a
+    // punch every second tap) is not held back by the clip: a tap asked for while a punch plays waits.
     for (int i = 0; i < kPunchCount; ++i)
-        c->AddState({"Punch" + std::to_string(i), 0.45f, false, {Event(0.2f, "PlayerPunch", i)}});
+        c->AddState({"Punch" + std::to_string(i), 0.24f, false, {Event(0.12f, "PlayerPunch", i)}});
     c->AddState({"KO", 1.2f});
     c->AddState({"Revive", 0.8f});
     for (int i = 0; i < kFinisherLooks; ++i) {
@@ -87,7 +89,7 @@ std::shared_ptr<const engine::AnimatorController> CharacterController() {
         const std::string punch = "Punch" + std::to_string(i);
         c->AddTransition(Blend({"Fight", punch, {AnimatorCondition(Mode::If, "Attack"),
                                                  AnimatorCondition(Mode::Equals, "AttackAnim", static_cast<float>(i))}}, 0.05f));
-        c->AddTransition(AfterClip(punch, "Fight"));
+        c->AddTransition(AfterClip(punch, "Fight", 0.05f));
     }
     c->AddTransition(Blend(AnimatorStateTransition::FromAnyState("KO", {AnimatorCondition(Mode::If, "KO")}), 0.1f));
     c->AddTransition(Blend({"KO", "Revive", {AnimatorCondition(Mode::If, "Revive")}}, 0.1f));

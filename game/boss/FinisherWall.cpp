@@ -23,6 +23,9 @@ namespace {
 
 // Parts of one unit when the authored height cannot be used.
 constexpr float kFallbackPartHeight = 1.0f;
+// The multiplier step doubles at most once (x0.2 a part), and no part is labelled above x1000.
+constexpr float kMaxCompression = 2.0f;
+constexpr float kMaxMultiplier = 1000.0f;
 
 // Gem places on a part of height p: six more on milestones, two on every part.
 engine::Vector3 MilestoneGemPosition(int i, float p) {
@@ -74,11 +77,13 @@ void FinisherWall::Init(float maxHeight) {
                                 " is not a usable height; the wall is built for " + std::to_string(reach));
         maxHeight = reach;
     }
-    // Taller reaches double the multiplier step (and widen the parts) until 50 parts' worth covers them.
+    // Taller reaches double the multiplier step (and widen the parts) until 50 parts' worth covers them,
+    // but only up to kMaxCompression: a step that kept doubling made the multiplier grow with the square
+    // of the reach, so one strong run (a revive's health on top of a full road) leapt from x17 to x122.
     m_compressionAmount = 1.0f;
     for (;;) {
         const float t = partHeight * 50.0f;
-        if (t >= maxHeight) break;
+        if (t >= maxHeight || m_compressionAmount >= kMaxCompression) break;
         m_compressionAmount *= 2.0f;
         partHeight *= 1.15f;
         if (2.0f * t >= maxHeight) break;
@@ -86,6 +91,8 @@ void FinisherWall::Init(float maxHeight) {
     m_amountIncrementation = m_compressionAmount * 0.1f;
     SetHeight(maxHeight * 1.5f);
     m_partCount = partHeight > 0.0f ? static_cast<int>(std::floor(m_height / partHeight)) : 0;
+    // No label above the ceiling, however tall the reach.
+    m_partCount = std::min(m_partCount, static_cast<int>(std::floor((kMaxMultiplier - 1.0f) / m_amountIncrementation + 1e-3f)) + 1);
     m_finisherParts.assign(static_cast<size_t>(std::max(m_partCount, 0)), engine::Ref<FinisherPart>());
     m_gems.clear();
 

@@ -28,7 +28,8 @@ public:
 
     float partHeight = 0.0f;   // editor; enlarged by Init's scale compression
 
-    // Player.onPlayerReachedBoss: compression, step, height maxHeight × 1.5, parts with their gems, mark.
+    // Player.onPlayerReachedBoss: compression (one doubling at most), step, height maxHeight × 1.5, parts
+    // (none labelled above x1000) with their gems, mark.
     void Init(float maxHeight);
     void InitHighScore();
     // Boss.onClimaxReached: score = step × parts × (localPosY ÷ height) + 1, stored only when higher.
@@ -63,7 +64,7 @@ private:
     engine::TemplateRef m_highScoreMark;
     std::vector<engine::Ref<FinisherPart>> m_finisherParts;   // `finisherParts`, bottom first
     std::vector<engine::Ref<Gem>> m_gems;                     // `gems`, bottom first
-    float m_compressionAmount = 1.0f;                         // `compressionAmount`: 1, 2, 4, ...
+    float m_compressionAmount = 1.0f;                         // `compressionAmount`: 1, or 2 past 50 parts
 
     engine::Subscription m_reachedBossSubscription;
     engine::Subscription m_climaxSubscription;

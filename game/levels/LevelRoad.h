@@ -85,9 +85,11 @@ void LayPattern(const LevelDesign& pattern, float dist, float playerHeight, floa
 float LayLevelRoad(BezierSpline& spline, const LevelCatalogue& catalogue, const LevelInfo& info,
                    const LevelRoadSettings& settings, RoadPlacer& placer);
 
-// The boss's health from the health estimate at the road's end: 0.91 of it, and 0.685 of that on a bonus
-// level.
-float ExpectedBossHealth(float healthEstimate, bool bossLevel);
+// The boss's health from the health estimate at the road's end, a share of it that climbs with the saved
+// level number: 0.70 at the first level to 0.90 from the hundredth, every fifth level 0.05 above its
+// neighbours; 0.685 of that on a bonus level.
+float BossHealthShare(int savedLevel);
+float ExpectedBossHealth(float healthEstimate, bool bossLevel, int savedLevel);
 
 // Lays the start area, the start pattern, a spacer and the pattern for every pattern of info, and the final
 // spacer, onto a spline that holds the 20-unit start straight (a Reset(20) spline), and places every

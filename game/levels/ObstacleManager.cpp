@@ -138,7 +138,7 @@ void ObstacleManager::Setup(Player& player, LevelInfo& info) {
     zone.transform().setRotation(engine::Quat::LookRotation(m_spline->GetDirectionFromDist(end)));
     m_bossZone = Expect<BossZone>(zone, m_bossLevel ? "bigBossZoneTemplate" : "littleBossZoneTemplate");
 
-    if (!info.forceBossHealth) info.bossHealth = ExpectedBossHealth(health, m_bossLevel);
+    if (!info.forceBossHealth) info.bossHealth = ExpectedBossHealth(health, m_bossLevel, ApplicationManager::datas().level());
     m_bossZone->SetupSettings(info);
     m_playing = false;
 }

@@ -95,8 +95,12 @@ void Player::OnBossReached(engine::Vector3 /*position*/, float /*f*/) {
             });
     }
 
-    const PlayerRules::FlightHeights heights = PlayerRules::BossFlightHeights(
-        m_health, ApplicationManager::datas().GetUpgradeLevel(UpgradeType::END_PUNCH), IsBonusSlot());
+    const int punchLevel = ApplicationManager::datas().GetUpgradeLevel(UpgradeType::END_PUNCH);
+    const PlayerRules::FlightHeights heights = PlayerRules::BossFlightHeights(m_health, punchLevel, IsBonusSlot());
+    // The punch upgrade strengthens the duel's punches, read here because it may be bought after the reset.
+    const GameConfig& config = ApplicationManager::config();
+    m_damages = PlayerRules::PunchDamages(config.game.baseDamages, m_bossLevel, punchLevel,
+                                          config.GetValuePerLevel(UpgradeType::END_PUNCH));
     m_baseHeight = heights.base;
     m_incrementalHeight = heights.incremental;
     if (m_magnetObject) m_magnetObject->SetActive(false);

@@ -62,7 +62,15 @@ float DamageAmount(float fireFieldDamage, int consecutiveCount) {
 
 FlightHeights BossFlightHeights(float health, int punchUpgradeLevel, bool bonusSlot) {
     const float d = bonusSlot ? 3500.0f : 2500.0f;
-    return {health * 30.0f / d + 30.0f, health * static_cast<float>(int64_t{punchUpgradeLevel} * 12) / d};
+    // The punch's share of the flight levels off: growing with the level itself, it fed taller walls and
+    // bigger multipliers into the next purchase without end.
+    const float level = static_cast<float>(std::max(punchUpgradeLevel, 0));
+    return {health * 30.0f / d + 30.0f, health * 24.0f / d * level / (level + 3.0f)};
+}
+
+float PunchDamages(float baseDamages, bool bonusLevel, int punchUpgradeLevel, int percentPerLevel) {
+    const double gain = 1.0 + static_cast<double>(std::max(punchUpgradeLevel, 0)) * percentPerLevel / 100.0;
+    return static_cast<float>(baseDamages * (bonusLevel ? 1.75 : 1.0) * std::max(gain, 0.0));
 }
 
 int FinisherIndex(int savedLevel, const std::vector<int>& bossWonFinishers, int selectedFinisher) {

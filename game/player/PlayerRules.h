@@ -43,8 +43,12 @@ struct FlightHeights {
     float base = 0.0f;
     float incremental = 0.0f;
 };
-// D = 2500, 3500 in a bonus slot: base = health × 30 ÷ D + 30; incremental = health × level × 12 ÷ D.
+// D = 2500, 3500 in a bonus slot: base = health × 30 ÷ D + 30; incremental = health × 24 ÷ D × level ÷
+// (level + 3), which nears health × 24 ÷ D however many punch levels are bought.
 FlightHeights BossFlightHeights(float health, int punchUpgradeLevel, bool bonusSlot);
+
+// One punch in the duel: baseDamages, × 1.75 on a bonus level, + percentPerLevel % per punch level.
+float PunchDamages(float baseDamages, bool bonusLevel, int punchUpgradeLevel, int percentPerLevel);
 
 // In a bonus slot the boss-won finisher L[(n ÷ 4) mod |L|]; otherwise, and when L is empty, the selected one.
 int FinisherIndex(int savedLevel, const std::vector<int>& bossWonFinishers, int selectedFinisher);

@@ -99,7 +99,7 @@ TEST(PlayCommand, WinsTheFixtureLevelWithFiguresThatFollowTheRulesTheSameWayTwic
     BezierSpline spline;
     spline.Reset(20.0f);
     const Tolvane::LevelRoad road = Tolvane::BuildLevelRoad(spline, *catalogue.catalogue, *catalogue.catalogue->levelInfos.at(0));
-    EXPECT_NEAR(line["bossHealth"].get<double>(), Tolvane::ExpectedBossHealth(road.healthEstimate, false), 1e-3);
+    EXPECT_NEAR(line["bossHealth"].get<double>(), Tolvane::ExpectedBossHealth(road.healthEstimate, false, 0), 1e-3);
     EXPECT_LE(line["bossHealthLeft"].get<double>(), 0.0);
     // The multiplier is a part of the finisher wall: x1.0, then steps of a tenth (or a power-of-two multiple).
     const double multiplier = line["multiplier"].get<double>();

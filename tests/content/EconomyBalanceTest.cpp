@@ -1,7 +1,7 @@
 // The shipped economy, played by a model of a player who wins every level and buys the cheaper upgrade
-// whenever it can: about one upgrade a level early on, a shop item every two or three levels, and for an
-// ordinary player a steady trickle of upgrades over fifty levels; no price wraps the 32-bit price rule.
-// content/data/README.md has the table these numbers come from.
+// whenever it can, over two hundred levels: each upgrade costs one to four of the wins where it is bought,
+// a win late on pays at most thirty times the first one, no multiplier passes x1000, and the first shop item
+// takes two or three wins. content/data/README.md has the table these numbers come from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kPartHeight = 1.0f;   // the shipped finisher wall's part (content/templates/FinisherTemplates.cpp)
 constexpr int kRoadGems = 11;         // what the built-in player picks up on the first level's road
+constexpr int kLevels = 200;
 
 GameConfig Shipped() {
     GameConfig config;
@@ -29,110 +30,110 @@ GameConfig Shipped() {
     return config;
 }
 
-// Coins of a won level: the boss flies as high as the finishing blow can send it, breaking every part below
-// that height and collecting their gems; the win pays the highest part's multiplier times the gem count.
-uint64_t LevelCoins(const GameConfig& config, float health, uint32_t punch, uint32_t earnings) {
+struct Win {
+    uint64_t coins = 0;
+    float multiplier = 0.0f;
+};
+
+// A won level: the boss flies as high as the finishing blow can send it, breaking every part below that
+// height and collecting their gems; the win pays the highest part's multiplier times the gem count. The
+// wall doubles its step once past 50 parts' worth of reach, never twice, and labels no part above x1000.
+Win LevelWin(const GameConfig& config, float health, uint32_t punch, uint32_t earnings) {
     const PlayerRules::FlightHeights flight = PlayerRules::BossFlightHeights(health, static_cast<int>(punch), false);
     const float height = flight.base + flight.incremental;
-    float compression = 1.0f, part = kPartHeight;
-    while (part * 50.0f < height) {
-        const float before = part * 50.0f;
-        compression *= 2.0f;
-        part *= 1.15f;
-        if (2.0f * before >= height) break;
-    }
-    const int parts = static_cast<int>(std::ceil(height / part));
+    const bool compressed = height > kPartHeight * 50.0f;
+    const float compression = compressed ? 2.0f : 1.0f;
+    const float part = compressed ? kPartHeight * 1.15f : kPartHeight;
+    const int parts = std::min(static_cast<int>(std::ceil(height / part)), static_cast<int>(999.0f / (compression * 0.1f)) + 1);
     const int milestones = (parts - 1) / 10;
-    const float multiplier = 1.0f + static_cast<float>(parts - 1) * compression * 0.1f;
+    Win win;
+    win.multiplier = 1.0f + static_cast<float>(parts - 1) * compression * 0.1f;
     const double gemValue = config.game.baseGemValue +
                             static_cast<double>(earnings) * config.GetValuePerLevel(UpgradeType::EARNINGS_MULTIPLIER);
     const double wallGems = 2.0 * parts + 6.0 * milestones;
     const double gems = std::floor(gemValue * (kRoadGems + wallGems * compression * 0.5));
-    return static_cast<uint64_t>(std::floor(multiplier * gems));
+    win.coins = static_cast<uint64_t>(std::floor(win.multiplier * gems));
+    return win;
 }
 
 struct Level {
-    uint64_t coins = 0;
+    Win win;
     int upgradesBought = 0;
+    double mostWinsForOneUpgrade = 0.0;    // the dearest step bought after this win, in this win's coins
+    double fewestWinsForOneUpgrade = 1e9;  // and the cheapest
 };
 
-// Fifty won levels; after each, the cheaper upgrade is bought while the coins last.
+// Two hundred won levels; after each, the cheaper upgrade is bought while the coins last.
 std::vector<Level> Play(const GameConfig& config, float health) {
     std::vector<Level> levels;
     uint64_t purse = 0;
     uint32_t punch = 0, earnings = 0;
-    for (int n = 0; n < 50; ++n) {
+    for (int n = 0; n < kLevels; ++n) {
         Level level;
-        level.coins = LevelCoins(config, health, punch, earnings);
-        purse += level.coins;
+        level.win = LevelWin(config, health, punch, earnings);
+        purse += level.win.coins;
         for (; level.upgradesBought < 50; ++level.upgradesBought) {
             const uint64_t punchPrice = config.GetUpgradeTotalCost(UpgradeType::END_PUNCH, punch);
             const uint64_t earningsPrice = config.GetUpgradeTotalCost(UpgradeType::EARNINGS_MULTIPLIER, earnings);
-            if (std::min(punchPrice, earningsPrice) > purse) break;
-            purse -= std::min(punchPrice, earningsPrice);
+            const uint64_t price = std::min(punchPrice, earningsPrice);
+            if (price > purse) break;
+            purse -= price;
             ++(punchPrice <= earningsPrice ? punch : earnings);
+            const double wins = static_cast<double>(price) / static_cast<double>(level.win.coins);
+            level.mostWinsForOneUpgrade = std::max(level.mostWinsForOneUpgrade, wins);
+            level.fewestWinsForOneUpgrade = std::min(level.fewestWinsForOneUpgrade, wins);
         }
         levels.push_back(level);
     }
     return levels;
 }
 
-int Sum(const std::vector<Level>& levels, int count) {
-    int sum = 0;
-    for (int i = 0; i < count; ++i) sum += levels[static_cast<size_t>(i)].upgradesBought;
-    return sum;
-}
-int Most(const std::vector<Level>& levels, int count) {
-    int most = 0;
-    for (int i = 0; i < count; ++i) most = std::max(most, levels[static_cast<size_t>(i)].upgradesBought);
-    return most;
-}
-
 // Arrival health at the boss: a cautious player, a typical one, and the built-in player on the first level
-// (4960). `steadyLevels`: how many levels the curve stays calm (never more than two upgrades a level and
-// never more than four levels without one) — the whole run for ordinary players.
+// (4960).
+// `mostWinsPerStep`: what one upgrade may cost in that player's wins; a cautious player's wins are smaller
+// than the typical ones the prices are set by, so its steps cost a little more.
 struct Runner {
     float health;
-    int steadyLevels;
+    double mostWinsPerStep;
 };
-void PrintTo(const Runner& r, std::ostream* os) { *os << r.health << " health, steady for " << r.steadyLevels << " levels"; }
+void PrintTo(const Runner& r, std::ostream* os) { *os << r.health << " health"; }
 
 class EconomyBalance : public ::testing::TestWithParam<Runner> {};
 
-TEST_P(EconomyBalance, AboutOneUpgradeALevelEarlyAndAShopItemEveryTwoOrThreeLevels) {
+TEST_P(EconomyBalance, UpgradesCostOneToFourWinsAndIncomeStaysWithinThirtyTimesTheFirstWin) {
     const GameConfig config = Shipped();
     const Runner runner = GetParam();
     const std::vector<Level> levels = Play(config, runner.health);
 
-    EXPECT_GE(Sum(levels, 10), 8) << "too few upgrades in the first ten levels";
-    EXPECT_LE(Sum(levels, 10), 30) << "the first ten levels buy too much";
-    EXPECT_LE(Most(levels, 15), 4) << "a level early on pays for a whole row of upgrades";
-    EXPECT_GE(Sum(levels, 2), 1) << "the first wins buy nothing";
+    int bought = 0;
+    for (int i = 0; i < kLevels; ++i) {
+        const Level& level = levels[static_cast<size_t>(i)];
+        SCOPED_TRACE("level " + std::to_string(i + 1));
+        EXPECT_LE(level.win.multiplier, 1000.0f);
+        EXPECT_LE(level.upgradesBought, 1) << "one win pays for more than one upgrade";
+        if (level.upgradesBought == 0) continue;
+        ++bought;
+        EXPECT_LE(level.mostWinsForOneUpgrade, runner.mostWinsPerStep) << "an upgrade costs too many wins";
+        EXPECT_GE(level.fewestWinsForOneUpgrade, 1.0) << "an upgrade costs less than a win";
+    }
+    EXPECT_GE(bought, kLevels / 4) << "upgrades come too rarely";
+    int firstFive = 0;
+    for (int i = 0; i < 5; ++i) firstFive += levels[static_cast<size_t>(i)].upgradesBought;
+    EXPECT_GE(firstFive, 1) << "the first five wins buy nothing";
+    const uint64_t first = levels.front().win.coins, last = levels.back().win.coins;
+    EXPECT_GT(last, 3 * first) << "upgrades do not pay";
+    EXPECT_LE(last, 30 * first) << "income runs away";
 
     // A player saving the first levels' coins for the shop gets the first item after two or three levels.
-    const uint64_t first = static_cast<uint64_t>(config.game.firstBuyPrice);
-    const uint64_t firstTwo = levels[0].coins + levels[1].coins;
-    EXPECT_GT(first, levels[0].coins) << "one level buys a shop item";
-    EXPECT_LE(first, firstTwo + levels[2].coins) << "three levels do not buy a shop item";
+    const uint64_t firstItem = static_cast<uint64_t>(config.game.firstBuyPrice);
+    EXPECT_GT(firstItem, levels[0].win.coins) << "one level buys a shop item";
+    EXPECT_LE(firstItem, levels[0].win.coins + levels[1].win.coins + levels[2].win.coins)
+        << "three levels do not buy a shop item";
     EXPECT_GT(config.game.classicBuyPrice, config.game.firstBuyPrice);
-    if (runner.steadyLevels > 0) {
-        // Later items: one to three levels' coins of the fifth level, shared with the upgrades.
-        const uint64_t classic = static_cast<uint64_t>(config.game.classicBuyPrice);
-        EXPECT_GT(classic, levels[4].coins);
-        EXPECT_LE(classic, 3 * levels[4].coins);
-    }
-
-    int quiet = 0;
-    for (int i = 0; i < runner.steadyLevels; ++i) {
-        const Level& level = levels[static_cast<size_t>(i)];
-        EXPECT_LE(level.upgradesBought, 2) << "level " << i + 1 << " of a steady run";
-        quiet = level.upgradesBought == 0 ? quiet + 1 : 0;
-        EXPECT_LE(quiet, 4) << "level " << i + 1 << ": four levels without an upgrade";
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ArrivalHealth, EconomyBalance,
-                         ::testing::Values(Runner{3000.0f, 50}, Runner{4000.0f, 50}, Runner{5000.0f, 0}),
+                         ::testing::Values(Runner{3000.0f, 4.5}, Runner{4000.0f, 4.0}, Runner{5000.0f, 4.0}),
                          [](const ::testing::TestParamInfo<Runner>& info) {
                              return "Health" + std::to_string(static_cast<int>(info.param.health));
                          });

@@ -74,7 +74,10 @@ TEST_F(FinisherWallTest, ReachSetsCompressionStepHeightAndParts) {
         {40.0f, 1.0f, 0.1f, 1.0f, 60.0f, 60, "x6.9"},
         {50.0f, 1.0f, 0.1f, 1.0f, 75.0f, 75, "x8.4"},   // exactly 50 parts' worth: no compression
         {60.0f, 2.0f, 0.2f, 1.15f, 90.0f, 78, "x16.4"},
-        {120.0f, 8.0f, 0.8f, 1.520875f, 180.0f, 118, "x94.6"},
+        // Taller reaches keep the one doubling: the labels grow with the reach, not with its square.
+        {120.0f, 2.0f, 0.2f, 1.15f, 180.0f, 156, "x32.0"},
+        // And no label passes x1000, however tall the reach.
+        {4000.0f, 2.0f, 0.2f, 1.15f, 6000.0f, 4996, "x1000.0"},
     };
     for (const Row& row : rows) {
         wall->partHeight = 1.0f;

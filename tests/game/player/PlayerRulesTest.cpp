@@ -73,18 +73,32 @@ TEST(PlayerRules, SpikesHurtAlmostAtOnceAndCarryTheRest) {
     EXPECT_FLOAT_EQ(R::DamageAmount(10.0f, 3), 10.0f + 10.0f * 2 * 0.33f);
 }
 
-TEST(PlayerRules, FlightHeightsGrowWithSizeAndPunchLevel) {
+TEST(PlayerRules, FlightHeightsGrowWithSizeAndPunchLevelButThePunchsShareLevelsOff) {
     struct Case { float health; int level; bool bonus; float base, incremental; };
     const Case cases[] = {
         {2500.0f, 0, false, 60.0f, 0.0f},
-        {2500.0f, 5, false, 60.0f, 60.0f},
-        {3500.0f, 5, true, 60.0f, 60.0f},
+        {2500.0f, 1, false, 60.0f, 6.0f},
+        {2500.0f, 5, false, 60.0f, 15.0f},
+        {3500.0f, 5, true, 60.0f, 15.0f},
+        {5000.0f, 3, false, 90.0f, 24.0f},
+        {5000.0f, 997, false, 90.0f, 47.856f},   // never past health × 24 ÷ D, 48 here
     };
     for (const Case& c : cases) {
         const auto h = R::BossFlightHeights(c.health, c.level, c.bonus);
         EXPECT_FLOAT_EQ(h.base, c.base);
         EXPECT_FLOAT_EQ(h.incremental, c.incremental);
     }
+}
+
+TEST(PlayerRules, PunchDamagesGrowWithThePunchLevel) {
+    struct Case { bool bonus; int level; int percent; float damages; };
+    const Case cases[] = {
+        {false, 0, 5, 250.0f}, {false, 4, 5, 300.0f}, {true, 0, 5, 437.5f}, {true, 10, 5, 656.25f},
+        {false, 10, 0, 250.0f}, {false, -2, 5, 250.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(R::PunchDamages(250.0f, c.bonus, c.level, c.percent), c.damages)
+            << "bonus " << c.bonus << ", level " << c.level << ", " << c.percent << " %";
 }
 
 TEST(PlayerRules, FinisherComesFromTheBossWonListInBonusSlotsOnly) {

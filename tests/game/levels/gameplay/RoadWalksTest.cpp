@@ -46,6 +46,20 @@ struct FakeMovingUnit : engine::Component {
     void Deactivate() { ++deactivations; }
 };
 
+TEST(BossHealthShare, ClimbsSlowlyWithAHarderFifthLevel) {
+    struct Case {
+        int savedLevel;
+        float share;
+    } cases[] = {
+        {0, 0.70f}, {3, 0.706f}, {4, 0.758f}, {5, 0.71f}, {50, 0.80f}, {99, 0.948f},
+        {100, 0.90f}, {250, 0.90f}, {254, 0.95f}, {-3, 0.70f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(BossHealthShare(c.savedLevel), c.share, 1e-5f) << "saved level " << c.savedLevel;
+        EXPECT_NEAR(ExpectedBossHealth(4000.0f, true, c.savedLevel), 4000.0f * 0.685f * c.share, 1e-2f);
+    }
+}
+
 }  // namespace
 
 TEST_F(RoadWalks, AWallBoundsTheLaneFromItsStartToItsEndPlusReach) {
@@ -172,13 +186,13 @@ TEST(BossHealthEstimate, UnitsOfTheCurrentColourAndWallPatternsSetTheBossHealth)
         float health;
         float boss;
     } cases[] = {
-        {"no patterns", false, {}, 1000.0f, 910.0f},
-        {"no patterns, bonus", true, {}, 1000.0f, 1000.0f * 0.685f * 0.91f},
-        {"gate counts its own units in its colour", false, {catalogue.colorChangePatterns[1]}, 1060.0f, 1060.0f * 0.91f},
-        {"bonus counts every unit", true, {catalogue.colorChangePatterns[1]}, 1120.0f, 1120.0f * 0.685f * 0.91f},
-        {"a wall pattern costs 400", false, {catalogue.wallPatterns[0]}, 600.0f, 600.0f * 0.91f},
-        {"moving units count as units", false, {movers}, 1060.0f, 1060.0f * 0.91f},
-        {"bonus counts every moving unit", true, {movers}, 1120.0f, 1120.0f * 0.685f * 0.91f},
+        {"no patterns", false, {}, 1000.0f, 700.0f},
+        {"no patterns, bonus", true, {}, 1000.0f, 1000.0f * 0.685f * 0.70f},
+        {"gate counts its own units in its colour", false, {catalogue.colorChangePatterns[1]}, 1060.0f, 1060.0f * 0.70f},
+        {"bonus counts every unit", true, {catalogue.colorChangePatterns[1]}, 1120.0f, 1120.0f * 0.685f * 0.70f},
+        {"a wall pattern costs 400", false, {catalogue.wallPatterns[0]}, 600.0f, 600.0f * 0.70f},
+        {"moving units count as units", false, {movers}, 1060.0f, 1060.0f * 0.70f},
+        {"bonus counts every moving unit", true, {movers}, 1120.0f, 1120.0f * 0.685f * 0.70f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,6 +203,6 @@ TEST(BossHealthEstimate, UnitsOfTheCurrentColourAndWallPatternsSetTheBossHealth)
         spline.Reset(20.0f);
         const float health = BuildLevelRoad(spline, catalogue, info, settings).healthEstimate;
         EXPECT_FLOAT_EQ(health, c.health);
-        EXPECT_FLOAT_EQ(ExpectedBossHealth(health, c.bonus), c.boss);
+        EXPECT_FLOAT_EQ(ExpectedBossHealth(health, c.bonus, 0), c.boss);   // the first level's share
     }
 }
