@@ -209,22 +209,20 @@ float NarrowestGap(const std::vector<std::vector<char>>& clear) {
     return narrowest;
 }
 
-// The longest slide, over every arrival phase at the first group, from a free lane there to the nearest
-// free lane of the next, a static group whose free lanes are the same at every arrival.
-float WidestShift(const std::vector<std::vector<char>>& from, const std::vector<char>& to) {
-    std::vector<float> nearest(static_cast<size_t>(kLanes), 1e9f);   // from each lane to a free one of `to`
-    for (int i = 0; i < kLanes; ++i)
-        for (int j = 0; j < kLanes; ++j)
-            if (to[static_cast<size_t>(j)])
-                nearest[static_cast<size_t>(i)] = std::min(nearest[static_cast<size_t>(i)], kLaneStep * static_cast<float>(std::abs(i - j)));
-    float widest = 0.0f;
-    for (const std::vector<char>& lanes : from) {
-        float shift = 1e9f;
-        for (int i = 0; i < kLanes; ++i)
-            if (lanes[static_cast<size_t>(i)]) shift = std::min(shift, nearest[static_cast<size_t>(i)]);
-        widest = std::max(widest, shift);
+// The lanes within `reach` lanes of one of `from`, kept to `within`; with `connected`, only along `within`'s runs.
+std::vector<char> Spread(const std::vector<char>& from, int reach, const std::vector<char>& within, bool connected) {
+    std::vector<char> out(from.size(), 0);
+    for (int i = 0; i < kLanes; ++i) {
+        if (!from[static_cast<size_t>(i)]) continue;
+        for (int dir : {-1, 1})
+            for (int k = 0; k <= reach; ++k) {
+                const int j = i + dir * k;
+                if (j < 0 || j >= kLanes) break;
+                if (within[static_cast<size_t>(j)]) out[static_cast<size_t>(j)] = 1;
+                else if (connected) break;
+            }
     }
-    return widest;
+    return out;
 }
 
 // Every pattern a shipped level can lay: the catalogue's fields and lists and the hand-made levels' own.
@@ -281,8 +279,9 @@ TEST(TrapFairness, EveryShippedTrapLeavesAFreeLaneAtEveryPhaseAndSpeedAndTimeToR
                 traps.push_back({&it->second, lateral ? e.positionX : 0.0f, e.dist});
             }
         std::sort(traps.begin(), traps.end(), [](const Placed& a, const Placed& b) { return a.z < b.z; });
-        // The previous group's free lanes per speed and where its reach ends along the road.
-        std::vector<const std::vector<std::vector<char>>*> previous;
+        // Per speed, the lanes a runner can be in on leaving the previous group (one set per arrival phase
+        // of a moving one), and where that group's reach ends along the road.
+        std::vector<std::vector<std::vector<char>>> reachable(kSpeedFactors.size());
         float previousEnd = 0.0f;
         // Traps whose reaches overlap along the road are passed as one.
         for (size_t first = 0; first < traps.size();) {
@@ -305,29 +304,39 @@ TEST(TrapFairness, EveryShippedTrapLeavesAFreeLaneAtEveryPhaseAndSpeedAndTimeToR
             EXPECT_LE(moving, 1) << where.str() << ": moving traps in each other's reach loop out of step";
             std::ostringstream shape;
             for (const Placed& p : group) shape << p.motion << ':' << p.x << ':' << p.z << ';';
-            std::vector<const std::vector<std::vector<char>>*> current;
             for (size_t f = 0; f < kSpeedFactors.size(); ++f) {
                 const float speed = baseSpeed * kSpeedFactors[f];
                 auto [known, fresh] = clearLanes.try_emplace(shape.str() + std::to_string(kSpeedFactors[f]));
                 if (fresh) known->second = ClearLanes(group, speed);
-                current.push_back(&known->second);
                 const float gap = NarrowestGap(known->second);
                 EXPECT_GE(gap, kMinGap) << where.str() << " at speed " << speed
                                         << ": the free lane narrows to " << gap << " at some phase";
                 // Between two groups the runner's body must leave the one's reach and slide to a free lane of
-                // the next before it enters that one's, with a timing slack's worth of the time lost. Only a
-                // static next group has free lanes a runner can aim at from afar; after a moving one, where
-                // to go depends on a phase met at random, which the lane's width above already bounds.
-                if (previous.empty() || known->second.size() != 1) continue;
-                const float road = (start - previousEnd) - 2.0f * kBodyHalf;
+                // the next before it enters that one's, with a timing slack's worth of the time lost, and it
+                // may slide on along a free lane while it passes. Only a static group has free lanes a runner
+                // can aim at from afar; a moving one's depend on a phase met at random, which the lane's
+                // width above already bounds, so the path is followed from the lanes it leaves free.
+                std::vector<std::vector<char>>& sets = reachable[f];
+                if (sets.empty() || known->second.size() != 1) {
+                    sets = known->second;
+                    continue;
+                }
+                const float road = std::max(0.0f, (start - previousEnd) - 2.0f * kBodyHalf);
                 const float slideTime = std::max(0.0f, road / speed - kTimingSlack);
-                const float shift = WidestShift(*previous[f], known->second.front());
-                EXPECT_LE(shift, kCarefulSlide * slideTime + 1e-3f)
-                    << where.str() << " at speed " << speed << ": the next free lane is " << shift
-                    << " across, with " << road << " of road from the last trap's reach to slide there";
+                const int between = static_cast<int>(kCarefulSlide * slideTime / kLaneStep + 1e-3f);
+                const int passing = static_cast<int>(kCarefulSlide * ((end - start) + 2.0f * kBodyHalf) / speed / kLaneStep);
+                const std::vector<char>& free = known->second.front();
+                std::set<std::vector<char>> next;
+                for (const std::vector<char>& lanes : sets) {
+                    const std::vector<char> in = Spread(Spread(lanes, between, free, false), passing, free, true);
+                    const bool any = std::find(in.begin(), in.end(), 1) != in.end();
+                    EXPECT_TRUE(any) << where.str() << " at speed " << speed << ": no free lane can be reached from "
+                                     << "the last trap's in the " << road << " of road between their reaches";
+                    if (any) next.insert(in);
+                }
+                sets.assign(next.begin(), next.end());
                 ++pairsChecked;
             }
-            previous = current;
             previousEnd = end;
             ++groupsChecked;
             first = last;
