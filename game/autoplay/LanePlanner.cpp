@@ -21,7 +21,7 @@ constexpr float kMoveCostPerUnit = 0.3f;     // keeps the path calm when nothing
 constexpr float kCentreCostPerUnit = 0.02f;  // a centred character has the most ways out
 constexpr float kContactMargin = 0.15f;
 constexpr float kTrapMarginBase = 0.15f;
-constexpr float kTrapMarginPerSecond = 0.6f;   // extrapolation grows less certain with time
+constexpr float kTrapMarginPerSecond = 0.6f;   // a moving trap's extrapolation grows less certain with time
 
 float DeathCost(float seconds) { return -kDeath / (1.0f + seconds); }
 
@@ -178,7 +178,7 @@ LanePlan PlanLane(const RunnerState& runner, const std::vector<RoadThing>& thing
                 for (int r = 0; r < g.rows; ++r) {
                     const float seconds = static_cast<float>(r) * rowSeconds;
                     const float centre = t.dist + t.distSpeed * seconds;
-                    const float margin = kTrapMarginBase + kTrapMarginPerSecond * seconds;
+                    const float margin = kTrapMarginBase + (t.still ? 0.0f : kTrapMarginPerSecond * seconds);
                     if (std::fabs(rowDist(r) - centre) > reach + margin || invincibleAt(r)) continue;
                     for (int j = 0; j < g.lanes; ++j)
                         if (TrapReaches(t, wary, rowDist(r), laneX(j), seconds, margin))

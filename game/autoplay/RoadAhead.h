@@ -35,6 +35,7 @@ struct RoadThing {
     float angle = 0.0f;                        // radians, footprint axis from the road's forward to its right
     float heightMin = 0.0f, heightMax = 0.0f;  // vertical extent above the road
     float distSpeed = 0.0f, xSpeed = 0.0f, heightSpeed = 0.0f, angleSpeed = 0.0f;   // per second
+    bool still = false;   // a trap built to stand still (a spike block): its place is known, not extrapolated
 };
 
 // The character as the planner needs it.

@@ -16,6 +16,9 @@
 #include "game/objects/ColoredUnit.h"
 #include "game/objects/Gem.h"
 #include "game/objects/MovingColoredUnit.h"
+#include "game/objects/PendulumMovement.h"
+#include "game/objects/RotatingTrapMovement.h"
+#include "game/objects/SawMovement.h"
 #include "game/objects/StarPickup.h"
 #include "game/objects/Trap.h"
 #include "game/player/Player.h"
@@ -226,8 +229,20 @@ void RoadScanner::Scan(const Level& level) {
     for (StarPickup* star : root.GetComponentsInChildren<StarPickup>()) add(Kind::Star, *star, volumeOf(*star), false);
     for (Gem* gem : root.GetComponentsInChildren<Gem>())
         if (!gem->isWallGem()) add(Kind::Gem, *gem, volumeOf(*gem), false);
+    // A trap moves when a movement drives it or any part above it; a spike block is seen to stand still.
+    auto drivenAbove = [](const engine::Transform* at) {
+        for (; at; at = at->parent()) {
+            const engine::GameObject& o = at->gameObject();
+            if (o.GetComponent<SawMovement>() || o.GetComponent<PendulumMovement>() || o.GetComponent<RotatingTrapMovement>())
+                return true;
+        }
+        return false;
+    };
     for (Trap* trap : root.GetComponentsInChildren<Trap>())
-        if (const engine::Collider* volume = volumeOf(*trap)) add(Kind::Trap, *trap, volume, true);
+        if (const engine::Collider* volume = volumeOf(*trap)) {
+            const bool moving = drivenAbove(&trap->transform());
+            add(Kind::Trap, *trap, volume, moving).thing.still = !moving;
+        }
 
     std::sort(m_things.begin(), m_things.end(),
               [](const Tracked& a, const Tracked& b) { return a.thing.distMin < b.thing.distMin; });

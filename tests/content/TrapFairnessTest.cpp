@@ -1,6 +1,7 @@
 // The shipped traps play fair: wherever a shipped pattern puts one, a careful runner of any size, at any
 // running speed and arriving up to a reaction's worth early or late, always finds a free lane at least half
-// a unit wide through it. The motion is recorded from the real templates in the running game; the
+// a unit wide through it, and has the road to slide calmly from there to a free lane of the pattern's next
+// trap. The motion is recorded from the real templates in the running game; the
 // placements come from the shipped patterns.
 #include <gtest/gtest.h>
 
@@ -34,6 +35,9 @@ constexpr float kLaneStep = 0.05f;
 constexpr float kBodyHalf = 0.55f;       // the contact volume's half width and depth, with room for the body's turn
 constexpr float kTimingSlack = 0.15f;    // how early or late a careful player may arrive
 constexpr float kMinGap = 0.5f;          // the narrowest lane a player can aim a slide at
+// How fast a careful player slides from one free lane to the next: an aimed thumb drag of a unit or two,
+// about half of a casual player's fastest slide, so that the move need not be a flick.
+constexpr float kCarefulSlide = 5.0f;
 // Running speed factors: the floor a shrinking character keeps, the cap in a bonus slot, the usual cap.
 constexpr std::array<float, 3> kSpeedFactors = {0.5f, 0.7f, 0.85f};
 
@@ -148,9 +152,10 @@ std::vector<std::vector<std::optional<Interval>>> Shadows(const Placed& p) {
     return table;
 }
 
-// The narrowest, over every arrival phase, of the widest lane a runner at `speed` passes through `group`
-// untouched for every arrival within the timing slack. Moving traps loop with the first one's period.
-float NarrowestGap(const std::vector<Placed>& group, float speed) {
+// clear[phase][lane]: whether a runner at `speed` whose centre passes the group's first trap at that phase
+// of the first moving trap's loop, or up to the timing slack earlier or later, passes `group` untouched in
+// that lane. Moving traps loop with the first one's period.
+std::vector<std::vector<char>> ClearLanes(const std::vector<Placed>& group, float speed) {
     size_t phases = 1;
     for (const Placed& p : group) phases = std::max(phases, p.motion->poses.size());
     float zMin = 1e9f, zMax = -1e9f;
@@ -161,7 +166,6 @@ float NarrowestGap(const std::vector<Placed>& group, float speed) {
     }
     const int before = static_cast<int>(std::ceil((kBodyHalf - zMin) / speed / kStep)) + 1;
     const int after = static_cast<int>(std::ceil((zMax + kBodyHalf) / speed / kStep)) + 1;
-    // clear[phase][lane]: the runner whose centre passes z = 0 at that phase never touches anything.
     std::vector<std::vector<char>> clear(phases, std::vector<char>(static_cast<size_t>(kLanes), 1));
     for (size_t phase = 0; phase < phases; ++phase)
         for (int lane = 0; lane < kLanes; ++lane) {
@@ -180,20 +184,45 @@ float NarrowestGap(const std::vector<Placed>& group, float speed) {
             }
         }
     const int slack = static_cast<int>(std::lround(kTimingSlack / kStep));
+    std::vector<std::vector<char>> held(phases, std::vector<char>(static_cast<size_t>(kLanes), 1));
+    const long n = static_cast<long>(phases);
+    for (size_t phase = 0; phase < phases; ++phase)
+        for (int lane = 0; lane < kLanes; ++lane)
+            for (int d = -slack; d <= slack; ++d)
+                if (!clear[static_cast<size_t>(((static_cast<long>(phase) + d) % n + n) % n)][static_cast<size_t>(lane)])
+                    held[phase][static_cast<size_t>(lane)] = 0;
+    return held;
+}
+
+// The narrowest, over every arrival phase, of the widest lane a runner passes through untouched for every
+// arrival within the timing slack.
+float NarrowestGap(const std::vector<std::vector<char>>& clear) {
     float narrowest = 1e9f;
-    for (size_t phase = 0; phase < phases; ++phase) {
+    for (const std::vector<char>& lanes : clear) {
         int run = 0, best = 0;
-        for (int lane = 0; lane < kLanes; ++lane) {
-            bool ok = true;
-            const long n = static_cast<long>(phases);
-            for (int d = -slack; d <= slack && ok; ++d)
-                ok = clear[static_cast<size_t>(((static_cast<long>(phase) + d) % n + n) % n)][static_cast<size_t>(lane)];
+        for (char ok : lanes) {
             run = ok ? run + 1 : 0;
             best = std::max(best, run);
         }
         narrowest = std::min(narrowest, best > 0 ? kLaneStep * static_cast<float>(best - 1) : -1.0f);
     }
     return narrowest;
+}
+
+// The lanes within `reach` lanes of one of `from`, kept to `within`; with `connected`, only along `within`'s runs.
+std::vector<char> Spread(const std::vector<char>& from, int reach, const std::vector<char>& within, bool connected) {
+    std::vector<char> out(from.size(), 0);
+    for (int i = 0; i < kLanes; ++i) {
+        if (!from[static_cast<size_t>(i)]) continue;
+        for (int dir : {-1, 1})
+            for (int k = 0; k <= reach; ++k) {
+                const int j = i + dir * k;
+                if (j < 0 || j >= kLanes) break;
+                if (within[static_cast<size_t>(j)]) out[static_cast<size_t>(j)] = 1;
+                else if (connected) break;
+            }
+    }
+    return out;
 }
 
 // Every pattern a shipped level can lay: the catalogue's fields and lists and the hand-made levels' own.
@@ -216,7 +245,7 @@ std::vector<Tolvane::PatternRef> ShippedPatterns(const Tolvane::GameAssets& asse
     return all;
 }
 
-TEST(TrapFairness, EveryShippedTrapLeavesAFreeLaneAtEveryPhaseAndSpeed) {
+TEST(TrapFairness, EveryShippedTrapLeavesAFreeLaneAtEveryPhaseAndSpeedAndTimeToReachTheNext) {
     HeadlessGame game;
     ASSERT_NE(game.LevelReady(), nullptr) << Joined(game.problems);
     const Tolvane::GameAssets& assets = Tolvane::ApplicationManager::assets();
@@ -238,8 +267,8 @@ TEST(TrapFairness, EveryShippedTrapLeavesAFreeLaneAtEveryPhaseAndSpeed) {
     motions[ElementType::StaticTrap] = Record(game, *assets.staticTrap, 0.0f);
     for (const auto& [type, m] : motions) ASSERT_FALSE(m.poses.empty() || m.poses.front().empty()) << "no lethal volume";
 
-    std::map<std::string, float> narrowest;   // patterns repeat the same groups
-    int groupsChecked = 0;
+    std::map<std::string, std::vector<std::vector<char>>> clearLanes;   // patterns repeat the same groups
+    int groupsChecked = 0, pairsChecked = 0;
     for (const Tolvane::PatternRef& pattern : ShippedPatterns(assets)) {
         // Every runner that takes the star line at the star pattern's start is invincible through it.
         if (pattern == assets.starPattern) continue;
@@ -250,9 +279,14 @@ TEST(TrapFairness, EveryShippedTrapLeavesAFreeLaneAtEveryPhaseAndSpeed) {
                 traps.push_back({&it->second, lateral ? e.positionX : 0.0f, e.dist});
             }
         std::sort(traps.begin(), traps.end(), [](const Placed& a, const Placed& b) { return a.z < b.z; });
+        // Per speed, the lanes a runner can be in on leaving the previous group (one set per arrival phase
+        // of a moving one), and where that group's reach ends along the road.
+        std::vector<std::vector<std::vector<char>>> reachable(kSpeedFactors.size());
+        float previousEnd = 0.0f;
         // Traps whose reaches overlap along the road are passed as one.
         for (size_t first = 0; first < traps.size();) {
             size_t last = first + 1;
+            const float start = traps[first].z - traps[first].motion->reach;
             float end = traps[first].z + traps[first].motion->reach;
             while (last < traps.size() && traps[last].z - traps[last].motion->reach < end + 2.0f * kBodyHalf) {
                 end = std::max(end, traps[last].z + traps[last].motion->reach);
@@ -270,17 +304,45 @@ TEST(TrapFairness, EveryShippedTrapLeavesAFreeLaneAtEveryPhaseAndSpeed) {
             EXPECT_LE(moving, 1) << where.str() << ": moving traps in each other's reach loop out of step";
             std::ostringstream shape;
             for (const Placed& p : group) shape << p.motion << ':' << p.x << ':' << p.z << ';';
-            for (float factor : kSpeedFactors) {
-                auto [known, fresh] = narrowest.try_emplace(shape.str() + std::to_string(factor), 0.0f);
-                if (fresh) known->second = NarrowestGap(group, baseSpeed * factor);
-                const float gap = known->second;
-                EXPECT_GE(gap, kMinGap) << where.str() << " at speed " << baseSpeed * factor
+            for (size_t f = 0; f < kSpeedFactors.size(); ++f) {
+                const float speed = baseSpeed * kSpeedFactors[f];
+                auto [known, fresh] = clearLanes.try_emplace(shape.str() + std::to_string(kSpeedFactors[f]));
+                if (fresh) known->second = ClearLanes(group, speed);
+                const float gap = NarrowestGap(known->second);
+                EXPECT_GE(gap, kMinGap) << where.str() << " at speed " << speed
                                         << ": the free lane narrows to " << gap << " at some phase";
+                // Between two groups the runner's body must leave the one's reach and slide to a free lane of
+                // the next before it enters that one's, with a timing slack's worth of the time lost, and it
+                // may slide on along a free lane while it passes. Only a static group has free lanes a runner
+                // can aim at from afar; a moving one's depend on a phase met at random, which the lane's
+                // width above already bounds, so the path is followed from the lanes it leaves free.
+                std::vector<std::vector<char>>& sets = reachable[f];
+                if (sets.empty() || known->second.size() != 1) {
+                    sets = known->second;
+                    continue;
+                }
+                const float road = std::max(0.0f, (start - previousEnd) - 2.0f * kBodyHalf);
+                const float slideTime = std::max(0.0f, road / speed - kTimingSlack);
+                const int between = static_cast<int>(kCarefulSlide * slideTime / kLaneStep + 1e-3f);
+                const int passing = static_cast<int>(kCarefulSlide * ((end - start) + 2.0f * kBodyHalf) / speed / kLaneStep);
+                const std::vector<char>& free = known->second.front();
+                std::set<std::vector<char>> next;
+                for (const std::vector<char>& lanes : sets) {
+                    const std::vector<char> in = Spread(Spread(lanes, between, free, false), passing, free, true);
+                    const bool any = std::find(in.begin(), in.end(), 1) != in.end();
+                    EXPECT_TRUE(any) << where.str() << " at speed " << speed << ": no free lane can be reached from "
+                                     << "the last trap's in the " << road << " of road between their reaches";
+                    if (any) next.insert(in);
+                }
+                sets.assign(next.begin(), next.end());
+                ++pairsChecked;
             }
+            previousEnd = end;
             ++groupsChecked;
             first = last;
         }
     }
+    EXPECT_GT(pairsChecked, 10) << "the shipped patterns should hold traps one after another";
     EXPECT_GT(groupsChecked, 10) << "the shipped patterns should hold traps of every kind";
 }
 

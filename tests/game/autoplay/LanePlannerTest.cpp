@@ -101,6 +101,24 @@ TEST(LanePlanner, KeepsOffTrapsStandingOrMovingIntoItsLane) {
     }
 }
 
+// A slalom of standing traps six and ten units apart, as a person reads it at a good player's look-ahead:
+// a spike block on the floor does not move, so its keep-clear box must not grow with the distance the way a
+// moving trap's extrapolation does, or the gaps close and every path looks deadly.
+TEST(LanePlanner, ThreadsASlalomOfStandingTraps) {
+    RunnerState runner = Runner(-2.0f);
+    runner.forwardSpeed = 14.0f;
+    runner.halfWidth = runner.halfDepth = 0.5f;
+    PlannerRules rules;
+    rules.horizon = 30.0f;
+    rules.maxLateralSpeed = 5.0f;
+    std::vector<RoadThing> slalom = {Trap(kStart + 10.0f, -2.0f, 0.7f), Trap(kStart + 16.0f, 2.0f, 0.7f),
+                                     Trap(kStart + 26.0f, 0.0f, 0.7f)};
+    for (RoadThing& t : slalom) t.still = true;
+    const LanePlan plan = PlanLane(runner, slalom, rules);
+    for (size_t i = 0; i < slalom.size(); ++i)
+        EXPECT_FALSE(PathMeetsTrap(plan, runner, slalom[i], rules)) << "trap " << i;
+}
+
 // Whether the planned path touches the thing on any row where the two overlap along the road.
 bool PathTouches(const LanePlan& plan, const RunnerState& runner, const RoadThing& t, const PlannerRules& rules = {}) {
     for (size_t row = 0; row < plan.path.size(); ++row) {
