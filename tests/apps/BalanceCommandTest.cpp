@@ -19,6 +19,7 @@
 #include "apps/sim/PlayCommand.h"
 #include "apps/sim/SimCommand.h"
 #include "engine/platform/ScratchDir.h"
+#include "tests/apps/CommandResult.h"
 #include "tests/apps/SoakChecks.h"
 
 namespace {
@@ -27,16 +28,9 @@ using platform_test::ScratchDir;
 
 const std::string kFixture = std::string(TOLVANE_FIXTURES_DIR) + "/play";
 
-struct Result {
-    int code;
-    std::string out, err;
-};
+using command_test::Result;
 
-Result Balance(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = Tolvane::Sim::RunBalanceCommand(args, out, err);
-    return {code, out.str(), err.str()};
-}
+Result Balance(const std::vector<std::string>& args) { return command_test::Run(Tolvane::Sim::RunBalanceCommand, args); }
 
 TEST(BalanceCommand, WrongArgumentsAreRefusedWithTheUsage) {
     const std::vector<std::vector<std::string>> cases = {

@@ -20,6 +20,7 @@
 #include "game/core/SaveFileFormat.h"
 #include "game/levels/LevelCatalogueLoader.h"
 #include "game/levels/LevelRoad.h"
+#include "tests/apps/CommandResult.h"
 #include "tests/apps/SoakChecks.h"
 
 namespace {
@@ -28,16 +29,9 @@ using platform_test::ScratchDir;
 
 const std::string kFixture = std::string(TOLVANE_FIXTURES_DIR) + "/play";
 
-struct Result {
-    int code;
-    std::string out, err;
-};
+using command_test::Result;
 
-Result Play(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = Tolvane::Sim::RunPlayCommand(args, out, err);
-    return {code, out.str(), err.str()};
-}
+Result Play(const std::vector<std::string>& args) { return command_test::Run(Tolvane::Sim::RunPlayCommand, args); }
 
 TEST(PlayCommand, WrongArgumentsAreRefusedWithTheUsage) {
     const std::vector<std::vector<std::string>> cases = {

@@ -8,21 +8,15 @@
 
 #include "apps/sim/SimCommand.h"
 #include "engine/platform/ScratchDir.h"
+#include "tests/apps/CommandResult.h"
 
 namespace {
 
 using platform_test::ScratchDir;
 
-struct Result {
-    int code;
-    std::string out, err;
-};
+using command_test::Result;
 
-Result Sim(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = Tolvane::Sim::RunSimCommand(args, out, err);
-    return {code, out.str(), err.str()};
-}
+Result Sim(const std::vector<std::string>& args) { return command_test::Run(Tolvane::Sim::RunSimCommand, args); }
 
 TEST(SimCommand, HelpPrintsTheUsageOfTheCommandAskedForAndExitsWith0) {
     struct Case {
