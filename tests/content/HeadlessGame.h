@@ -20,6 +20,7 @@
 #include "engine/platform/PlatformFrameSystem.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/ScratchDir.h"
+#include "engine/ui/EventSystem.h"
 #include "game/levels/GameManager.h"
 #include "game/levels/Level.h"
 
@@ -64,6 +65,18 @@ public:
     Tolvane::Level* LevelReady(int limit = 600) {
         FramesUntil([] { return Tolvane::GameManager::level() && Tolvane::GameManager::level()->bossZone(); }, limit);
         return Tolvane::GameManager::level();
+    }
+
+    // A finger drags 30 units right across the middle of the screen, one frame a step: the run starts.
+    void DragToStartTheRun() {
+        engine::EventSystem& events = engine::EventSystem::current();
+        const engine::Vector2 centre(540.0f, 700.0f);
+        events.BeginPointer(0, centre);
+        Frames(1);
+        events.MovePointer(0, centre + engine::Vector2(30.0f, 0.0f));
+        Frames(1);
+        events.EndPointer(0, centre + engine::Vector2(30.0f, 0.0f));
+        Frames(1);
     }
 
     std::vector<std::string> problems;   // warnings and errors, with their level

@@ -68,18 +68,6 @@ TEST(BossAttackRhythm, BlowsLandAtTheLevelsAttackSpeedWhileTheCharacterPunches) 
     }
 }
 
-// A finger drags across the middle of the screen: the run starts.
-void StartRun(HeadlessGame& game) {
-    engine::EventSystem& events = engine::EventSystem::current();
-    const engine::Vector2 centre(540.0f, 700.0f);
-    events.BeginPointer(0, centre);
-    game.Frames(1);
-    events.MovePointer(0, centre + engine::Vector2(30.0f, 0.0f));
-    game.Frames(1);
-    events.EndPointer(0, centre + engine::Vector2(30.0f, 0.0f));
-    game.Frames(1);
-}
-
 TEST(DuelPunch, EveryPunchLevelAddsItsShareToThePunchesThatLand) {
     struct Case {
         int punchLevel;
@@ -92,7 +80,7 @@ TEST(DuelPunch, EveryPunchLevelAddsItsShareToThePunchesThatLand) {
         Tolvane::GameDatas& datas = Tolvane::ApplicationManager::datas();
         for (int i = 0; i < c.punchLevel; ++i) datas.IncreaseUpgradeLevel(Tolvane::UpgradeType::END_PUNCH, true);
         ASSERT_EQ(datas.GetUpgradeLevel(Tolvane::UpgradeType::END_PUNCH), c.punchLevel);
-        StartRun(headless);
+        headless.DragToStartTheRun();
         Tolvane::Level::onBossReached.Invoke(level->bossZone()->transform().position(), 0.0f);
         headless.Frames(150);
         float landed = -1.0f;

@@ -24,23 +24,11 @@ namespace {
 using content_test::HeadlessGame;
 using content_test::Joined;
 
-// A finger drags across the middle of the screen: the run starts.
-void StartRun(HeadlessGame& game) {
-    engine::EventSystem& events = engine::EventSystem::current();
-    const engine::Vector2 centre(540.0f, 700.0f);
-    events.BeginPointer(0, centre);
-    game.Frames(1);
-    events.MovePointer(0, centre + engine::Vector2(30.0f, 0.0f));
-    game.Frames(1);
-    events.EndPointer(0, centre + engine::Vector2(30.0f, 0.0f));
-    game.Frames(1);
-}
-
 TEST(ReviveAndFinisher, ARunRevivedOnTheRoadShowsItsMoneyAgain) {
     HeadlessGame game;
     Tolvane::Level* level = game.LevelReady();
     ASSERT_NE(level, nullptr) << Joined(game.problems);
-    StartRun(game);
+    game.DragToStartTheRun();
     auto* money = game.runtime->FindObjectOfType<Tolvane::UI::LevelMoneyCanvas>();
     ASSERT_NE(money, nullptr);
     Tolvane::Gem::onGemCollected.Invoke(1.0f);

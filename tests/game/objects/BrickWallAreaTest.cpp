@@ -30,6 +30,19 @@ engine::TemplateRef Row(const std::string& name, int bricks) {
     }});
 }
 
+// What the walls' class-level events said while this lives: approaches, impacts (their rows) and exits.
+struct WallEvents {
+    struct Counts {
+        int triggered = 0;
+        std::vector<int> impacts;
+        int exits = 0;
+    } counts;
+    engine::Subscription approached = BrickWallArea::onBrickWallTriggered.Subscribe([this] { ++counts.triggered; });
+    engine::Subscription hit =
+        BrickWallArea::onBrickWallEntered.Subscribe([this](int rows) { counts.impacts.push_back(rows); });
+    engine::Subscription left = BrickWallArea::onBrickWallExit.Subscribe([this] { ++counts.exits; });
+};
+
 class BrickWallAreaTest : public ObjectsTest {
 protected:
     BrickWallArea& MakeWall(float rowHeight = 0.5f) {
@@ -93,11 +106,8 @@ TEST_F(BrickWallAreaTest, RowsAlternateTemplatesStackByRowHeightAndTrimFromTheTo
 TEST_F(BrickWallAreaTest, ContactsAreCountedApproachThenOneBurstThenLeaving) {
     BrickWallArea& wall = MakeWall();
     wall.SetupWall(2);
-    int triggered = 0, exits = 0;
-    std::vector<int> impacts;
-    auto s1 = BrickWallArea::onBrickWallTriggered.Subscribe([&] { ++triggered; });
-    auto s2 = BrickWallArea::onBrickWallEntered.Subscribe([&](int rows) { impacts.push_back(rows); });
-    auto s3 = BrickWallArea::onBrickWallExit.Subscribe([&] { ++exits; });
+    WallEvents heard;
+    auto& [triggered, impacts, exits] = heard.counts;
     auto& bricks = EditorValues<BrickWallArea>::bricks(wall);
     auto& character = MakeCollider("Player", engine::Vector3(0, 0, -1));
 
@@ -128,11 +138,8 @@ TEST_F(BrickWallAreaTest, ContactsAreCountedApproachThenOneBurstThenLeaving) {
 TEST_F(BrickWallAreaTest, OnlyTheCharactersBodyApproachesAndBreaksTheWall) {
     BrickWallArea& wall = MakeWall();
     wall.SetupWall(2);
-    int triggered = 0, exits = 0;
-    std::vector<int> impacts;
-    auto s1 = BrickWallArea::onBrickWallTriggered.Subscribe([&] { ++triggered; });
-    auto s2 = BrickWallArea::onBrickWallEntered.Subscribe([&](int rows) { impacts.push_back(rows); });
-    auto s3 = BrickWallArea::onBrickWallExit.Subscribe([&] { ++exits; });
+    WallEvents heard;
+    auto& [triggered, impacts, exits] = heard.counts;
     auto& magnet = MakeCollider("Untagged", engine::Vector3(0, 0, -5));   // the bonus levels' magnet, ahead
     auto& body = MakeCollider("Player", engine::Vector3(0, 0, -1));
 
