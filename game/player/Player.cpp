@@ -170,6 +170,13 @@ void Player::ResetPosition() {
 }
 
 void Player::Play() {
+    // A shop preview never runs on into the run: left on, a finisher pose would replace every punch of the
+    // duel and a dance every move.
+    if (auto* animator = m_animator()) {
+        animator->SetBool("Dance", false);
+        animator->SetBool("Finisher", false);
+    }
+    StopChargeEffects();
     m_currentSpeed = 0.0f;
     m_playing = true;
     engine::Tweens::To([this] { return m_currentSpeed; }, [this](float v) { m_currentSpeed = v; }, 0.5f, 1.0f)

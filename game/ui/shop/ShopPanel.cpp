@@ -98,11 +98,13 @@ void ShopPanel::OnEnable() {
 }
 
 void ShopPanel::OnDisable() {
-    LeavePage(m_currentPageIndex);
     if (m_cam) m_cam->setPriority(0);
     if (m_directionalLight) m_directionalLight->SetFollowCameraShop(false);
     for (engine::TweenHandle& tween : m_tabTweens) tween.Pause();
+    // The buttons go first: an unlock show they cut short equips its item, and so previews it, on the way out;
+    // leaving the page afterwards takes that preview off the character too.
     DestroyBtns();
+    LeavePage(m_currentPageIndex);
     // An unlock show cut short by leaving has finished its unlock already (SkinBtn::OnDisable); the
     // blocker it raised must not greet the next visit.
     SetCanClick(true);
