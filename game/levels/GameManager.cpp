@@ -36,7 +36,10 @@ bool GameManager::newHighscore() const {
 
 void GameManager::LoadLevel(int levelIndex) { StartLoading(levelIndex, false, false); }
 
-void GameManager::LoadSpecificLevel(int levelIndex, bool boss) { StartLoading(levelIndex, true, boss); }
+void GameManager::LoadSpecificLevel(int levelIndex, bool boss) {
+    m_lossesInARow = 0;   // another level: its tries start afresh
+    StartLoading(levelIndex, true, boss);
+}
 
 void GameManager::OnModelSwap() { StartLoading(ApplicationManager::datas().level(), false, false); }
 
@@ -97,10 +100,12 @@ void GameManager::LevelWon() {
         runtime().Instantiate(*particleWinTemplate, camera ? &camera->transform() : nullptr);
     }
     m_randomLevelInfo.ClearRandomLevel();
+    m_lossesInARow = 0;
 }
 
 void GameManager::LevelFailed() {
     RequireLevel("LevelFailed");
+    if (m_lossesInARow < 1000) ++m_lossesInARow;
     OnLevelEnd.Invoke(false);
     SendProgression(engine::ProgressionStatus::Fail);
     Pulse(runtime(), engine::HapticType::Failure);

@@ -49,6 +49,9 @@ public:
     void LevelWon();
     // OnLevelEnd(false), "Fail", failure haptic; nothing saved, the generated level kept.
     void LevelFailed();
+    // Tries of the level now played that were lost in a row: 0 on a first try and after a win. Kept for the
+    // session only; the help it buys (LevelRules: BossHealthHelp, SecondChances) starts again after a restart.
+    int lossesInARow() const { return m_lossesInARow; }
 
 private:
     friend struct EditorValues<GameManager>;
@@ -68,6 +71,7 @@ private:
     engine::CoroutineHandle m_loading;   // the loading sequence, while it waits for its frame
     // Holds the stored generated level (`m_randomLevelInfo`, randomLevelInfo()) and makes the choice.
     LevelSelector m_randomLevelInfo;
+    int m_lossesInARow = 0;
 };
 
 }  // namespace Tolvane

@@ -37,6 +37,7 @@ public:
     engine::VirtualCamera* levelVCamera() const;
     BossZone* bossZone() const;
     Player* player() const { return m_player.get(); }
+    ObstacleManager* obstacleManager() const { return m_obstacleManager.get(); }
     int32_t gemCollectedCount() const { return m_gemCollectedCount; }
     float climaxLevel() const { return m_climaxLevel; }
     engine::Color climaxColor() const { return m_climaxColor; }

@@ -37,4 +37,11 @@ int32_t NextGemCount(int32_t baseGemValue, int32_t gemMultiplier, float multipli
     return static_cast<int32_t>(next);
 }
 
+float BossHealthHelp(int losses) { return std::max(0.5f, 1.0f - 0.1f * static_cast<float>(std::max(losses, 0))); }
+
+int SecondChances(int losses, int savedLevel) {
+    const int firstLevels = savedLevel >= 0 && savedLevel < kForgivingLevels ? 1 : 0;
+    return std::clamp(losses, 0, 3) + firstLevels;
+}
+
 }  // namespace Tolvane

@@ -24,4 +24,14 @@ int32_t GemBonus(int upgradeLevel, int valuePerLevel);
 // held at the largest 32-bit count beyond it.
 int32_t NextGemCount(int32_t baseGemValue, int32_t gemMultiplier, float multiplier, int32_t count);
 
+// Help for a player who keeps losing one level, so that nobody stays stuck: `losses` is the number of tries
+// of the current level lost in a row. The boss's health is this share of its usual health (1 on a first try,
+// 10 % less a loss, never below 0.5) ...
+float BossHealthHelp(int losses);
+// ... and the road forgives this many deaths in a try: a blow that would end the run leaves the character
+// standing and briefly invincible instead (one more a loss, at most 3). The first levels, while a new player
+// learns the road, forgive one more on every try.
+constexpr int kForgivingLevels = 10;
+int SecondChances(int losses, int savedLevel);
+
 }  // namespace Tolvane

@@ -15,7 +15,9 @@
 #include "game/boss/BossZone.h"
 #include "game/boss/BrickWallArea.h"
 #include "game/core/ApplicationManager.h"
+#include "game/levels/GameManager.h"
 #include "game/levels/LevelRoad.h"
+#include "game/levels/LevelRules.h"
 #include "game/levels/RoadWalks.h"
 #include "game/objects/BlockLine.h"
 #include "game/objects/ColorChangeArea.h"
@@ -71,6 +73,7 @@ public:
     void BeginPattern(const LevelDesign& pattern, float /*dist*/) override {
         m_parent = &engine::Runtime::Current().CreateGameObject(pattern.name, &m_manager.transform());
     }
+    void SectionLaid(const RoadSection& section) override { m_manager.m_sections.push_back(section); }
     void PlaceElement(Element& e, float d, float playerHeight) override {
         engine::GameObject& parent = *m_parent;
         switch (e.type) {
@@ -107,6 +110,12 @@ void ObstacleManager::Awake() {
 
 float ObstacleManager::splineLenght() const { return m_spline->TotalLength(); }
 
+std::string ObstacleManager::PatternAt(float dist) const {
+    for (const RoadSection& section : m_sections)
+        if (dist >= section.startDist && dist < section.endDist) return section.pattern;
+    return {};
+}
+
 void ObstacleManager::GenerateNextSpline(float lenght, LevelInfo::RoadShape roadShape, float angle) {
     Tolvane::GenerateNextSpline(*m_spline, lenght, roadShape, angle);
 }
@@ -118,6 +127,7 @@ void ObstacleManager::Setup(Player& player, LevelInfo& info) {
     m_player = player;
     m_bossLevel = info.bossLevel;
     m_lastDist = 0.0f;
+    m_sections.clear();
 
     LevelRoadSettings settings;
     settings.baseLife = game.baseLife;
@@ -139,7 +149,12 @@ void ObstacleManager::Setup(Player& player, LevelInfo& info) {
     m_bossZone = Expect<BossZone>(zone, m_bossLevel ? "bigBossZoneTemplate" : "littleBossZoneTemplate");
 
     if (!info.forceBossHealth) info.bossHealth = ExpectedBossHealth(health, m_bossLevel, ApplicationManager::datas().level());
-    m_bossZone->SetupSettings(info);
+    // The help is applied to the copy the arena reads, so that the stored level keeps its own health and a
+    // win after help does not make the next try of a replayed generated level easier.
+    LevelInfo helped = info;
+    if (const GameManager* manager = GameManager::instance())
+        helped.bossHealth *= BossHealthHelp(manager->lossesInARow());
+    m_bossZone->SetupSettings(helped);
     m_playing = false;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -49,6 +50,9 @@ public:
     void setPlaying(bool value) { m_playing = value; }   // the level sets it when the run starts
 
     float splineLenght() const;   // the spline's TotalLength
+    // The name of the pattern laid over road distance `dist` (a spacer's when it is a spacer), or empty:
+    // what a designer asks of a run that ended there.
+    std::string PatternAt(float dist) const;
     const engine::Ref<BossZone>& bossZone() const { return m_bossZone; }
 
     // One section at the spline's end (straight, ramps, turns, turning ramps); bank angle unchanged.
@@ -112,6 +116,7 @@ private:
     std::vector<engine::Ref<SpikeField>> m_skipeFields;        // road order; dropped (object kept) 10 behind
     std::vector<engine::Ref<Trap>> m_traps;
     float m_lastDist = 0.0f;
+    std::vector<RoadSection> m_sections;   // as laid, in road order
     int32_t m_currentColorChangeIndex = 0;
     bool m_playing = false;
     bool m_bossLevel = false;

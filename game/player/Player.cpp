@@ -35,6 +35,7 @@
 #include "game/levels/GameManager.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelInfo.h"
+#include "game/levels/LevelRules.h"
 #include "game/objects/Block.h"
 #include "game/objects/BlockLine.h"
 #include "game/objects/ColorChangeArea.h"
@@ -157,6 +158,8 @@ void Player::ResetPlayer() {
     m_slideToApply = 0.0f;
     m_splineDist = 20.0f;   // the road's first 20 units are the start area
     m_damages = game.baseDamages * (m_bossLevel ? 1.75f : 1.0f);
+    const GameManager* manager = GameManager::instance();
+    m_secondChances = SecondChances(manager ? manager->lossesInARow() : 0, ApplicationManager::datas().level());
     ResetPosition();
 }
 

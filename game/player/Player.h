@@ -50,6 +50,7 @@ public:
     static inline engine::Event<engine::TemplateRef> onPlayerMiscPsPlay;   // the preset's miscPs[index]
     static inline engine::Event<> onPlayerDeathFromBoss;          // health at 0 or below in the duel (may repeat)
     static inline engine::Event<> onPlayerReviveDuringBoss;
+    static inline engine::Event<int> onSecondChance;              // a death on the road was forgiven; chances left
 
     // --- read-only properties ------------------------------------------------------------------------
     float splineDist() const { return m_splineDist; }
@@ -61,6 +62,7 @@ public:
     bool isDead() const { return m_destroyed; }
     float Health() const { return m_health; }
     bool Invincible() const { return m_invincibleTimer > 0.0f; }
+    int secondChances() const { return m_secondChances; }   // deaths on the road this try still forgives
     int CurrentColorIndex() const { return m_currentColorIndex; }
     int CurrentColor() const { return m_currentColor; }
     bool bossReached() const { return m_bossReached; }
@@ -144,6 +146,9 @@ private:
     void ScaleDown(float amount);
     void TakeDamage(int consecutiveCount);
     void Die();
+    // A death on the road that a second chance forgives: the character stays, at least at its starting
+    // health, invincible for a moment so that it clears what nearly ended the run. False when none is left.
+    bool UseSecondChance();
     void Move();
     // Wait `delay`; grace invincibility of 2 s unless at the boss; alive again.
     engine::Coroutine MoveAfterDelay(float delay);
@@ -217,6 +222,7 @@ private:
     float m_health = 1000.0f;
     float m_battleHealth = 100.0f;
     float m_invincibleTimer = 0.0f;
+    int32_t m_secondChances = 0;
     bool m_bossReached = false;   // `bossReached`
     bool m_bossReady = false;
     float m_baseHeight = 0.0f;

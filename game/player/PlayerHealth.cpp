@@ -162,6 +162,7 @@ void Player::OnBlockCollided(Block& block) {
     if (!PlayerRules::BreaksThrough(m_health, block.height(), Invincible())) {
         CustomDeathShake();
         Die();
+        if (!m_destroyed) block.Destroy();   // forgiven: the block gives way as to an invincible character
         return;
     }
     block.Destroy();
@@ -244,13 +245,28 @@ void Player::SetInvincible(bool value) {
 // --- death and revive ----------------------------------------------------------------------------------
 
 void Player::Die() {
-    if (m_destroyed) return;
+    if (m_destroyed || UseSecondChance()) return;
     // Raises OnLevelEnd(false) at once, so this character's own level-end handler runs first.
     if (GameManager* manager = GameManager::instance()) manager->LevelFailed();
     if (auto* animator = m_animator()) animator->SetTrigger("KO");
     if (m_speedLine) m_speedLine->Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
     m_destroyed = true;
     onDied.Invoke();
+}
+
+bool Player::UseSecondChance() {
+    if (m_bossReached || m_secondChances <= 0) return false;
+    --m_secondChances;
+    const float startingHealth = Game().baseLife;
+    if (m_health < startingHealth) {
+        SetHealth(startingHealth);
+        TweenModelScale(m_health * Game().healthToScaleRatio, 0.3f);
+    }
+    SetInvincible(true);
+    m_invincibleTimer = 1.5f;   // long enough to clear a trap's reach or a block line at running speed
+    Haptic(engine::HapticType::HeavyImpact);
+    onSecondChance.Invoke(m_secondChances);
+    return true;
 }
 
 void Player::Revive(float newHealth) {

@@ -61,7 +61,12 @@ TEST(CharacterInvincibility, SpikesNeverHurtAnInvincibleCharacter) {
         {"a star", [](HeadlessGame&, Player&) { Tolvane::StarPickup::onStarCollect.Invoke(); }},
         {"the grace after a revive",
          [&](HeadlessGame& game, Player& p) {
-             for (int i = 0; i < 200 && !p.isDead(); ++i) spikes(p);   // spikes kill a vulnerable character
+             // Spikes kill a vulnerable character (once the first level's forgiven death and its moment of
+             // invincibility have passed).
+             for (int i = 0; i < 400 && !p.isDead(); ++i) {
+                 spikes(p);
+                 game.Frames(1);
+             }
              ASSERT_TRUE(p.isDead());
              p.Revive(1000.0f);
              game.Frames(66);   // it stands for a second, then the grace begins

@@ -35,6 +35,10 @@ TEST(ReviveAndFinisher, ARunRevivedOnTheRoadShowsItsMoneyAgain) {
     game.Frames(30);
     ASSERT_TRUE(money->Visible()) << "the first gem shows the run's money";
 
+    Tolvane::Trap::onCollide.Invoke();   // the first level forgives one death on the road ...
+    ASSERT_FALSE(level->player()->isDead());
+    game.Frames(100);                      // ... and its moment of invincibility passes
+    const int gems = level->gemCollectedCount();
     Tolvane::Trap::onCollide.Invoke();   // dead on the road
     ASSERT_TRUE(level->player()->isDead());
     EXPECT_FALSE(money->Visible());
@@ -42,7 +46,8 @@ TEST(ReviveAndFinisher, ARunRevivedOnTheRoadShowsItsMoneyAgain) {
     Tolvane::UI::LosePopup::onRetry.Invoke();   // what the lose popup raises once the revive is paid
     game.Frames(30);
     EXPECT_TRUE(money->Visible()) << "the revived run still holds its gems";
-    EXPECT_EQ(level->gemCollectedCount(), static_cast<int>(Tolvane::ApplicationManager::config().game.baseGemValue));
+    EXPECT_EQ(level->gemCollectedCount(), gems);
+    EXPECT_GE(gems, static_cast<int>(Tolvane::ApplicationManager::config().game.baseGemValue));
 }
 
 TEST(ReviveAndFinisher, TheFinisherStepsInAlongTheModelsForwardAndItsChargeStopsWithTheBlow) {

@@ -12,6 +12,7 @@
 #include "game/core/CoreFixture.h"
 #include "game/levels/gameplay/LevelEditorValues.h"
 #include "game/core/CheatCanvas.h"
+#include "game/levels/LevelRules.h"
 #include "game/objects/ColorChangeArea.h"
 #include "game/objects/Gem.h"
 #include "game/objects/Trap.h"
@@ -179,6 +180,7 @@ TEST_F(LevelLifecycleTest, ARevivedCharacterStandsASecondThenRunsWithATwoSecondG
     auto info = std::make_shared<LevelInfo>(*ApplicationManager::assets().levelInfos[0]);
     info->AddPattern(road, LevelInfo::RoadShape::Straight, 0);
     ApplicationManager::assets().levelInfos[0] = info;
+    datas().setLevel(kForgivingLevels);   // past the first levels, whose road forgives one death
     Level& level = Load();
     manager->StartGame();
     Player& player = *level.player();
@@ -195,6 +197,60 @@ TEST_F(LevelLifecycleTest, ARevivedCharacterStandsASecondThenRunsWithATwoSecondG
     EXPECT_TRUE(player.Invincible());
     StepFrames(18);    // 3.2 s
     EXPECT_FALSE(player.Invincible());
+}
+
+// A player who keeps losing a level is helped on each new try: the road forgives one more death (the character
+// stays, invincible for a moment) and the boss is weaker; a win ends the help. The first levels forgive one
+// death on every try.
+TEST_F(LevelLifecycleTest, TriesLostInARowBuySecondChancesOnTheRoadAndAWeakerBossUntilAWin) {
+    auto road = std::make_shared<LevelDesign>();
+    road->name = "long";
+    road->lenght = 400.0f;
+    auto info = std::make_shared<LevelInfo>(*ApplicationManager::assets().levelInfos[0]);
+    info->AddPattern(road, LevelInfo::RoadShape::Straight, 0);
+    ApplicationManager::assets().levelInfos = {info, info, info};
+    datas().setLevel(kForgivingLevels);
+
+    Level* level = &Load();
+    const float firstBoss = level->bossZone()->bossHealth();
+    manager->StartGame();
+    EXPECT_EQ(level->player()->secondChances(), 0);
+    Trap::onCollide.Invoke();
+    ASSERT_TRUE(level->player()->isDead()) << "a first try past the first levels forgives nothing";
+    EXPECT_EQ(manager->lossesInARow(), 1);
+
+    for (int losses = 1; losses <= 4; ++losses) {
+        level = &Load();
+        manager->StartGame();
+        Player& player = *level->player();
+        SCOPED_TRACE(losses);
+        EXPECT_NEAR(level->bossZone()->bossHealth(), firstBoss * BossHealthHelp(losses), 1e-3f);
+        EXPECT_LT(level->bossZone()->bossHealth(), firstBoss);
+        const int chances = std::min(losses, 3);
+        ASSERT_EQ(player.secondChances(), chances);
+        for (int k = 0; k < chances; ++k) {
+            Trap::onCollide.Invoke();
+            ASSERT_FALSE(player.isDead()) << "forgiven death " << k + 1;
+            EXPECT_TRUE(player.Invincible());
+            StepFrames(100);   // the moment of invincibility passes
+            ASSERT_FALSE(player.Invincible());
+        }
+        Trap::onCollide.Invoke();
+        ASSERT_TRUE(player.isDead());
+        EXPECT_EQ(manager->lossesInARow(), losses + 1);
+    }
+    EXPECT_GE(BossHealthHelp(100), 0.5f) << "the boss never fades away";
+
+    manager->LevelWon();
+    EXPECT_EQ(manager->lossesInARow(), 0);
+    datas().setLevel(0);
+    level = &Load();
+    manager->StartGame();
+    EXPECT_EQ(level->player()->secondChances(), 1) << "the first levels forgive one death on every try";
+    datas().setLevel(kForgivingLevels + 4);
+    level = &Load();
+    manager->StartGame();
+    EXPECT_EQ(level->player()->secondChances(), 0) << "after a win the next level starts without help";
 }
 
 // Read from the lines the analytics kit writes: status, level, sub-level and score of each progression event.
