@@ -139,6 +139,7 @@ std::optional<PlayTry> ParsePlayLine(std::string_view line, std::string* error) 
         if (result != "won" && result != "lost") throw std::runtime_error("result is neither won nor lost: " + result);
         t.won = result == "won";
         if (!j.at("killedBy").is_null()) t.killedBy = j.at("killedBy").get<std::string>();
+        if (const auto in = j.find("killedIn"); in != j.end() && !in->is_null()) t.killedIn = in->get<std::string>();
         t.healthAtBoss = OptionalNumber(j.at("healthAtBoss"));
         t.bossHealth = j.at("bossHealth").get<double>();
         t.multiplier = OptionalNumber(j.at("multiplier"));
@@ -166,13 +167,16 @@ bool RunStopRule::Take(const PlayTry& attempt) {
 SkillFigures ComputeSkillFigures(const std::string& skill, const std::vector<SeedRun>& runs, int bandSize) {
     // level index -> each seed's tries of it
     std::map<int32_t, std::vector<SeedLevel>> byLevel;
+    SkillFigures figures;
     for (const SeedRun& run : runs) {
         std::map<int32_t, SeedLevel> mine;
-        for (const PlayTry& t : run.tries) mine[t.level].tries.push_back(&t);
+        for (const PlayTry& t : run.tries) {
+            mine[t.level].tries.push_back(&t);
+            if (!t.won && !t.killedIn.empty()) ++figures.roadLossesByPattern[t.killedIn];
+        }
         if (run.gaveUp && !run.tries.empty()) mine[run.tries.back().level].gaveUp = true;
         for (auto& [level, seedLevel] : mine) byLevel[level].push_back(std::move(seedLevel));
     }
-    SkillFigures figures;
     figures.skill = skill;
     figures.seeds = static_cast<int>(runs.size());
     for (const auto& [level, seedLevels] : byLevel) {
@@ -254,6 +258,7 @@ nlohmann::ordered_json FiguresAsJson(const std::vector<SkillFigures>& skills, co
             bands.push_back(std::move(j));
         }
         skill["bands"] = std::move(bands);
+        skill["roadLossesByPattern"] = s.roadLossesByPattern;
         all[s.skill] = std::move(skill);
     }
     report["skills"] = std::move(all);
@@ -278,6 +283,16 @@ std::string FiguresTable(const std::vector<SkillFigures>& skills) {
                           Fixed(b.multiplier, 1).c_str(), Compact(b.coinsPerWin).c_str(), Compact(b.balance).c_str(),
                           upgrades.c_str());
             table += row;
+        }
+        // Where the road ended most tries: the patterns a designer looks at first.
+        std::vector<std::pair<std::string, int>> worst(s.roadLossesByPattern.begin(), s.roadLossesByPattern.end());
+        std::stable_sort(worst.begin(), worst.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        if (worst.size() > 5) worst.resize(5);
+        if (!worst.empty()) {
+            table += "  road losses in:";
+            for (size_t i = 0; i < worst.size(); ++i)
+                table += (i == 0 ? " " : ", ") + worst[i].first + " " + std::to_string(worst[i].second);
+            table += '\n';
         }
     }
     return table;

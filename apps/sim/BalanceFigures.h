@@ -21,6 +21,7 @@ struct PlayTry {
     std::string name;
     bool won = false;
     std::string killedBy;   // on a loss
+    std::string killedIn;   // on a loss on the road: the pattern where it ended, when the line names one
     std::optional<double> healthAtBoss;
     double bossHealth = 0.0;
     std::optional<double> multiplier;
@@ -94,6 +95,7 @@ struct SkillFigures {
     int seeds = 0;
     std::vector<LevelFigures> levels;   // by level index, only levels some seed played
     std::vector<BandFigures> bands;
+    std::map<std::string, int> roadLossesByPattern;   // over every level: where on the road tries ended
 };
 
 SkillFigures ComputeSkillFigures(const std::string& skill, const std::vector<SeedRun>& runs, int bandSize = 10);

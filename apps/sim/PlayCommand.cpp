@@ -161,6 +161,8 @@ nlohmann::ordered_json AsJson(const Autoplay::LevelOutcome& o) {
     line["generated"] = o.generated;
     line["result"] = o.won ? "won" : "lost";
     line["killedBy"] = o.won ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(o.killedBy);
+    line["killedIn"] = o.killedIn.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(o.killedIn);
+    line["secondChances"] = o.secondChances;
     line["progress"] = Rounded(o.progress);
     line["healthAtBoss"] = o.healthAtBoss ? nlohmann::ordered_json(Rounded(*o.healthAtBoss)) : nlohmann::ordered_json(nullptr);
     line["bossHealth"] = Rounded(o.bossHealth);

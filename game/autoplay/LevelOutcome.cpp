@@ -15,6 +15,7 @@
 #include "game/levels/GameManager.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelSelector.h"
+#include "game/levels/ObstacleManager.h"
 #include "game/objects/Block.h"
 #include "game/objects/ColoredUnit.h"
 #include "game/objects/Trap.h"
@@ -34,6 +35,9 @@ LevelRecorder::LevelRecorder(engine::Runtime& runtime) : m_runtime(&runtime) {
         if (player && slot != player->CurrentColorIndex()) Candidate("units");
     }));
     m_subscriptions.push_back(Player::onPlayerDeathFromBoss.Subscribe([this] { m_beatenByBoss = true; }));
+    m_subscriptions.push_back(Player::onSecondChance.Subscribe([this](int) {
+        if (m_current) ++m_current->secondChances;
+    }));
     m_subscriptions.push_back(Player::onPlayerProgress.Subscribe([this](float fraction) {
         if (m_current) m_current->progress = std::max(m_current->progress, fraction);
     }));
@@ -47,6 +51,10 @@ LevelRecorder::LevelRecorder(engine::Runtime& runtime) : m_runtime(&runtime) {
         if (!m_current || m_endedWon) return;
         m_endedWon = won;
         m_endedAt = m_runtime->time().time;
+        const Level* level = m_level.get();
+        const Player* player = level ? level->player() : nullptr;
+        const ObstacleManager* road = level ? level->obstacleManager() : nullptr;
+        m_current->killedIn = !won && player && road && !player->bossReached() ? road->PatternAt(player->splineDist()) : "";
     }));
     // A revive takes the loss back: the level goes on, and a later end is its end.
     m_subscriptions.push_back(UI::LosePopup::onRetry.Subscribe([this] {

@@ -35,6 +35,8 @@ struct LevelOutcome {
     bool generated = false;      // made by the generator rather than by hand
     bool won = false;
     std::string killedBy;        // on a loss: "trap", "block", "brickWall", "units", "spikes" or "boss"
+    std::string killedIn;        // on a loss on the road: the pattern where it ended
+    int32_t secondChances = 0;   // deaths on the road forgiven in the level
     float progress = 0.0f;       // the farthest fraction of the road reached (may pass 1 at the arena)
     std::optional<float> healthAtBoss;
     float bossHealth = 0.0f;     // the boss's full health, the level's estimate unless forced
