@@ -161,7 +161,7 @@ int RunLevelCommand(const std::vector<std::string>& args, std::ostream& out, std
     std::vector<PatternSource> sources;
     switch (slot.origin) {
         case LevelOrigin::Generated:
-            level = BuildRandomLevel(catalogue, slot.bonus, &sources);
+            level = BuildRandomLevel(catalogue, slot.bonus, &sources, options.index);
             break;
         case LevelOrigin::LevelInfos: level = catalogue.levelInfos[static_cast<size_t>(slot.index)]; break;
         case LevelOrigin::BossLevelInfos: level = catalogue.bossLevelInfos[static_cast<size_t>(slot.index)]; break;

@@ -47,11 +47,12 @@ std::shared_ptr<LevelInfo> LevelSelector::ChooseLevel(const LevelCatalogue& cata
         case LevelOrigin::Generated:
             break;
     }
-    return GenerateRandomLevel(catalogue, slot.bonus);
+    return GenerateRandomLevel(catalogue, slot.bonus, levelIndex);
 }
 
-std::shared_ptr<LevelInfo> LevelSelector::GenerateRandomLevel(const LevelCatalogue& catalogue, bool isBonus) {
-    if (!m_randomLevelInfo) m_randomLevelInfo = BuildRandomLevel(catalogue, isBonus);
+std::shared_ptr<LevelInfo> LevelSelector::GenerateRandomLevel(const LevelCatalogue& catalogue, bool isBonus,
+                                                              int levelIndex) {
+    if (!m_randomLevelInfo) m_randomLevelInfo = BuildRandomLevel(catalogue, isBonus, nullptr, levelIndex);
     return m_randomLevelInfo;
 }
 

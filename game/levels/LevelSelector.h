@@ -38,7 +38,7 @@ public:
                                            bool boss = false);
 
     // The stored generated level, whatever isBonus says now; else a new one, stored.
-    std::shared_ptr<LevelInfo> GenerateRandomLevel(const LevelCatalogue& catalogue, bool isBonus);
+    std::shared_ptr<LevelInfo> GenerateRandomLevel(const LevelCatalogue& catalogue, bool isBonus, int levelIndex = 0);
 
     // Called when a level is won: the next generated slot gets a new level.
     void ClearRandomLevel() { m_randomLevelInfo.reset(); }
