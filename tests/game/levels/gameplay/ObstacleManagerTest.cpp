@@ -96,7 +96,7 @@ TEST_F(ObstacleManagerTest, ALevelWithoutPatternsEndsInTheArenaWithTheBaseLifeAs
         EXPECT_EQ(arena.parent(), &manager->transform());
         EXPECT_NEAR(arena.position().z, 40.0f, 1e-4f);
         EXPECT_EQ(manager->bossZone()->gameObject().name(), bonus ? "BigBoss" : "LittleBoss");
-        EXPECT_FLOAT_EQ(info.bossHealth, config.game.baseLife * (bonus ? 0.685f : 1.0f) * 0.70f);   // saved level 0
+        EXPECT_FLOAT_EQ(info.bossHealth, config.game.baseLife * (bonus ? 0.685f : 1.0f) * BossHealthShare(0));
         EXPECT_FLOAT_EQ(manager->bossZone()->bossHealth(), info.bossHealth);
         EXPECT_FALSE(manager->playing());
     }

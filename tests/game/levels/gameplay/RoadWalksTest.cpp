@@ -51,8 +51,8 @@ TEST(BossHealthShare, ClimbsSlowlyWithAHarderFifthLevel) {
         int savedLevel;
         float share;
     } cases[] = {
-        {0, 0.70f}, {3, 0.706f}, {4, 0.758f}, {5, 0.71f}, {50, 0.80f}, {99, 0.948f},
-        {100, 0.90f}, {250, 0.90f}, {254, 0.95f}, {-3, 0.70f},
+        {0, 0.55f}, {3, 0.556f}, {4, 0.608f}, {5, 0.56f}, {50, 0.65f}, {99, 0.798f},
+        {100, 0.75f}, {250, 0.75f}, {254, 0.80f}, {-3, 0.55f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(BossHealthShare(c.savedLevel), c.share, 1e-5f) << "saved level " << c.savedLevel;
@@ -156,6 +156,7 @@ TEST_F(RoadWalks, MovingUnitsWakeJustInRangeAndLeaveHalfARangePast) {
 }
 
 TEST(BossHealthEstimate, UnitsOfTheCurrentColourAndWallPatternsSetTheBossHealth) {
+    constexpr float kFirstShare = 0.55f;   // the boss's share of the estimate on the first level
     using ElementType = LevelDesign::Element::ElementType;
     LevelCatalogue catalogue = Testing::MakeCatalogue();
     auto start = std::make_shared<LevelDesign>(*catalogue.startColorChange);
@@ -186,13 +187,13 @@ TEST(BossHealthEstimate, UnitsOfTheCurrentColourAndWallPatternsSetTheBossHealth)
         float health;
         float boss;
     } cases[] = {
-        {"no patterns", false, {}, 1000.0f, 700.0f},
-        {"no patterns, bonus", true, {}, 1000.0f, 1000.0f * 0.685f * 0.70f},
-        {"gate counts its own units in its colour", false, {catalogue.colorChangePatterns[1]}, 1060.0f, 1060.0f * 0.70f},
-        {"bonus counts every unit", true, {catalogue.colorChangePatterns[1]}, 1120.0f, 1120.0f * 0.685f * 0.70f},
-        {"a wall pattern costs 400", false, {catalogue.wallPatterns[0]}, 600.0f, 600.0f * 0.70f},
-        {"moving units count as units", false, {movers}, 1060.0f, 1060.0f * 0.70f},
-        {"bonus counts every moving unit", true, {movers}, 1120.0f, 1120.0f * 0.685f * 0.70f},
+        {"no patterns", false, {}, 1000.0f, 1000.0f * kFirstShare},
+        {"no patterns, bonus", true, {}, 1000.0f, 1000.0f * 0.685f * kFirstShare},
+        {"gate counts its own units in its colour", false, {catalogue.colorChangePatterns[1]}, 1060.0f, 1060.0f * kFirstShare},
+        {"bonus counts every unit", true, {catalogue.colorChangePatterns[1]}, 1120.0f, 1120.0f * 0.685f * kFirstShare},
+        {"a wall pattern costs 400", false, {catalogue.wallPatterns[0]}, 600.0f, 600.0f * kFirstShare},
+        {"moving units count as units", false, {movers}, 1060.0f, 1060.0f * kFirstShare},
+        {"bonus counts every moving unit", true, {movers}, 1120.0f, 1120.0f * 0.685f * kFirstShare},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
