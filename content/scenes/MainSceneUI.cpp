@@ -25,6 +25,7 @@
 #include "content/screens/ResultScreens.h"
 #include "content/screens/ShopScreens.h"
 #include "content/screens/CheatScreens.h"
+#include "content/screens/SettingsScreens.h"
 
 namespace Tolvane {
 
@@ -42,6 +43,7 @@ void BuildScreenGroups(ScreenBuild& build) {
     BuildResultScreens(build);
     BuildShopScreens(build);
     BuildCheatScreens(build);
+    BuildSettingsScreens(build);
     (void)build;
 }
 

@@ -25,6 +25,8 @@
 #include "game/ui/home/RectTransformPositionsLerp.h"
 #include "game/ui/home/StartButton.h"
 #include "game/ui/home/UpgradeButton.h"
+#include "game/ui/settings/RunPause.h"
+#include "game/ui/settings/SettingsButton.h"
 
 namespace Tolvane::Screens {
 
@@ -141,6 +143,11 @@ void BuildMainPanel(ScreenBuild& build) {
     Values::m_shopBtn(panel) = MakePushButton(screen, "ShopButton", "SHOP", Vector2(300.0f, 140.0f),
                                               Vector2(40.0f, -60.0f), Palette::Secondary, ButtonStyle{.icon = Icon::Cart},
                                               Anchor::TopLeft);
+    // The settings cog under the shop button.
+    MakePushButton(screen, "SettingsButton", "", Vector2(140.0f, 140.0f), Vector2(40.0f, -230.0f), Palette::Neutral,
+                   ButtonStyle{.icon = Icon::Gear}, Anchor::TopLeft)
+        .gameObject()
+        .AddComponent<UI::SettingsButton>();
 
     engine::Image& title = MakeCard(screen, "LevelTitle", Vector2(600.0f, 170.0f), Vector2(0.0f, -330.0f),
                                     Palette::Header, 85.0f, Anchor::Top);
@@ -206,6 +213,7 @@ void BuildHealthBar(GameObject& parent, const std::string& who, float x, Color f
 void BuildGamePanel(ScreenBuild& build, UI::LevelMoneyCanvas& money, engine::CanvasGroup& moneyGroup) {
     auto& panel = MakePanel<UI::GamePanel>(build, "GamePanel");
     GameObject& screen = panel.gameObject();
+    screen.AddComponent<UI::RunPause>();
     using Values = EditorValues<UI::GamePanel>;
     Values::m_levelMoneyDisplay(panel) = money;
     Values::m_moneyCG(panel) = moneyGroup;

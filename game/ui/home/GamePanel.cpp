@@ -24,6 +24,7 @@
 #include "game/ui/home/LevelMoneyCanvas.h"
 #include "game/ui/home/MoneyTopCanvas.h"
 #include "game/ui/home/ScreenLinks.h"
+#include "game/ui/settings/RunPause.h"
 
 namespace Tolvane::UI {
 
@@ -120,6 +121,11 @@ void GamePanel::SlideIn(engine::RectTransform& group, float restY, float offset,
             .SetEase(engine::Ease::OutQuad)
             .SetLink(group.gameObject());
     Replace(slot, tween);
+}
+
+bool GamePanel::OnBackAction() {
+    if (RunPause* pause = GetComponent<RunPause>()) pause->Pause();
+    return false;
 }
 
 void GamePanel::Init(int /*levelIndex*/) {

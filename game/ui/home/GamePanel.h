@@ -45,8 +45,8 @@ public:
 
     // Called right after the panel opens; the saved level is read instead of `levelIndex`.
     void Init(int levelIndex);
-    // The back key does nothing during a run.
-    bool OnBackAction() override { return false; }
+    // The back key pauses the run (RunPause, on the panel's object) and never leaves the panel.
+    bool OnBackAction() override;
 
     // Handlers of the gameplay's events, subscribed for the panel's whole life.
     void OnLevelEnd(bool win);
