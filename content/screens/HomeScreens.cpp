@@ -232,8 +232,9 @@ void BuildGamePanel(ScreenBuild& build, UI::LevelMoneyCanvas& money, engine::Can
     MakeCard(top, "GaugeBand", Vector2(960.0f, 120.0f), Vector2(0.0f, 0.0f), Palette::Shadow, 60.0f);
     Values::m_levelProgressionGauges(panel) = MakeCycleGauges(top, 170.0f, 44.0f, 0.0f, Anchor::Center);
 
-    // The first level's lesson under the gauges (FirstLevelHint shows it on that level only).
-    engine::Image& lesson = MakeCard(screen, "ColourHint", Vector2(900.0f, 120.0f), Vector2(0.0f, -270.0f),
+    // The first level's lesson under the gauges and the run's money display (FirstLevelHint shows it on
+    // that level only).
+    engine::Image& lesson = MakeCard(screen, "ColourHint", Vector2(900.0f, 120.0f), Vector2(0.0f, -420.0f),
                                      Palette::Shadow, 60.0f, Anchor::Top);
     GameObject& lessonCard = lesson.gameObject().transform().parent()->gameObject();
     lessonCard.AddComponent<engine::CanvasGroup>().setAlpha(0.0f);

@@ -21,6 +21,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
+constexpr float kToggleStep = 165.0f;   // from one switch's centre to the next one's
+
 // The three switches, one under the other from `top` down, named after the screen for the analytics.
 void BuildToggles(engine::Runtime& rt, GameObject& card, const std::string& screen, float top) {
     GameObject& holder = rt.CreateGameObject("Toggles", &card.transform());
@@ -32,7 +34,7 @@ void BuildToggles(engine::Runtime& rt, GameObject& card, const std::string& scre
         const auto kind = static_cast<UI::SettingKind>(i);
         UI::PushButton& button =
             MakePushButton(holder, screen + "_" + kNames[static_cast<size_t>(i)], UI::SettingsToggles::Label(kind, true),
-                           Vector2(640.0f, 140.0f), Vector2(0.0f, top - 175.0f * static_cast<float>(i)), Palette::Secondary,
+                           Vector2(640.0f, 140.0f), Vector2(0.0f, top - kToggleStep * static_cast<float>(i)), Palette::Secondary,
                            ButtonStyle{.fontSize = TypeSize::Body});
         Values::m_buttons(toggles)[static_cast<size_t>(i)] = button;
         Values::m_labels(toggles)[static_cast<size_t>(i)] = button.GetComponentInChildren<engine::Text>(true);
@@ -41,9 +43,9 @@ void BuildToggles(engine::Runtime& rt, GameObject& card, const std::string& scre
 
 void BuildSettingsPopup(ScreenBuild& build) {
     auto parts = MakePopup<UI::SettingsPopup>(build, "SettingsPopup", "SETTINGS", Vector2(820.0f, 820.0f));
-    BuildToggles(build.runtime, parts.card, "SettingsPopup", 170.0f);
+    BuildToggles(build.runtime, parts.card, "SettingsPopup", 200.0f);
     EditorValues<UI::AClosablePopup>::m_closeButton(parts.popup) = MakePushButton(
-        parts.card, "SettingsPopup_CloseBtn", "OK", Vector2(340.0f, 140.0f), Vector2(0.0f, -300.0f), Palette::Primary);
+        parts.card, "SettingsPopup_CloseBtn", "OK", Vector2(340.0f, 140.0f), Vector2(0.0f, -295.0f), Palette::Primary);
 }
 
 void BuildPausePopup(ScreenBuild& build) {

@@ -32,6 +32,8 @@
 #include "game/ui/home/MainPanel.h"
 #include "game/ui/results/LosePopup.h"
 #include "game/ui/results/WinPopup.h"
+#include "game/ui/settings/PausePopup.h"
+#include "game/ui/settings/SettingsPopup.h"
 #include "game/ui/shop/ShopPanel.h"
 
 namespace {
@@ -241,6 +243,23 @@ TEST_F(ScreenLayout, TheHomeScreenHoldsFromFourByThreeToNineByTwentyOne) {
             EXPECT_FALSE(Overlap(box(offer), character)) << at << ": " << offer << " covers the character";
         EXPECT_EQ(LayoutFaults(*game.runtime, home.gameObject()), "") << at;
     }
+}
+
+TEST_F(ScreenLayout, TheSettingsAndPausePopupsAndTheFirstRunReadWell) {
+    for (UI::AUIPopup* popup : {static_cast<UI::AUIPopup*>(&ui->GetPopup<UI::SettingsPopup>()),
+                                static_cast<UI::AUIPopup*>(&ui->GetPopup<UI::PausePopup>())}) {
+        ui->OpenPopup(*popup);
+        game.Frames(30);
+        EXPECT_EQ(LayoutFaults(*game.runtime, popup->gameObject()), "") << popup->gameObject().name();
+        ui->CloseActivePopup(true);
+        game.Frames(2);
+    }
+    // The first level's run, its colour lesson shown with the run's money display.
+    game.DragToStartTheRun();
+    Gem::onGemCollected.Invoke(1.0f);
+    game.Frames(60);
+    ASSERT_NE(ui->currentPanel(), nullptr);
+    EXPECT_EQ(LayoutFaults(*game.runtime, ui->currentPanel()->gameObject()), "") << "the first run";
 }
 
 }  // namespace
