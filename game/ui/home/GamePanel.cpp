@@ -91,6 +91,10 @@ void GamePanel::OnDestroy() {
     AUIPanel::OnDestroy();
 }
 
+void GamePanel::OnDisable() {
+    if (m_levelMoneyDisplay) m_levelMoneyDisplay->SetVisible(false);
+}
+
 void GamePanel::OnEnable() {
     if (UIManager) UIManager->HideTopCanvas<MoneyTopCanvas>();
     if (m_topContainer) SlideIn(*m_topContainer, m_topContainerYPos, kSlideOffset, m_slideTop);

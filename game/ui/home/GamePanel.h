@@ -72,6 +72,8 @@ protected:
     void OnDestroy() override;
     // Shown: the groups slide in, the money display starts at 0 and hidden, the health bars are hidden.
     void OnEnable() override;
+    // Hidden (the run over, or given up from the pause): the run's money display goes with it.
+    void OnDisable() override;
     // The first touch after the duel starts fades the tap hint.
     void Update() override;
 

@@ -2,7 +2,6 @@
 #include "game/ui/settings/PausePopup.h"
 
 #include "engine/core/Time.h"
-#include "game/boss/FXManager.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/results/HomeScreenLinks.h"
 
@@ -15,7 +14,6 @@ void PausePopup::Awake() {
 
 void PausePopup::OnDestroy() {
     m_homeClick.Reset();
-    m_fadeInHome.Reset();
     AClosablePopup::OnDestroy();
 }
 
@@ -38,21 +36,10 @@ void PausePopup::OnDisable() {
 
 void PausePopup::OnHomeButtonPressed() {
     AUIManager* ui = UIManager.get();
+    // Both in this one handler, so no physics step runs between the time given back and the run's level
+    // going away (a fade would let the abandoned run play on, and end, behind it).
     Close();
-    if (!ui) return;
-    // The fade runs on the restored time; the home screen comes up behind it.
-    if (FXManager* fx = FXManager::Instance()) {
-        m_fadeInHome = FXManager::onFadeInFinishedAction.Subscribe([this] { OnFadeInHome(); });
-        fx->FadeIn();
-    } else {
-        OnFadeInHome();
-    }
-}
-
-void PausePopup::OnFadeInHome() {
-    m_fadeInHome.Reset();
-    if (AUIManager* ui = UIManager.get()) LaunchLevelOnMainPanel(*ui);
-    if (FXManager* fx = FXManager::Instance()) fx->FadeOut();
+    if (ui) LaunchLevelOnMainPanel(*ui);
 }
 
 }  // namespace Tolvane::UI

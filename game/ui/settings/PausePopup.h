@@ -1,6 +1,6 @@
 // The run's pause: while it is shown the game's time stands still (time scale 0, restored when it hides,
 // whatever hid it). It offers the settings switches, resume (its close button, and the back key) and the way
-// back to the home screen, which gives the run up behind a fade and loads the saved level again.
+// back to the home screen, which gives the run up at once and loads the saved level again.
 // Opened by RunPause on the back key or when the application loses focus during a run.
 #pragma once
 
@@ -27,11 +27,8 @@ protected:
 private:
     friend struct EditorValues<PausePopup>;
 
-    void OnFadeInHome();
-
     engine::Ref<PushButton> m_homeButton;
     engine::Subscription m_homeClick;
-    engine::Subscription m_fadeInHome;
     float m_frozenTimeScale = 1.0f;   // the time scale to give back
     bool m_frozen = false;
 };

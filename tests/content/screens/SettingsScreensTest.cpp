@@ -22,7 +22,9 @@
 #include "game/player/Player.h"
 #include "game/ui/MainSceneUIManager.h"
 #include "game/ui/PushButton.h"
+#include "game/objects/Gem.h"
 #include "game/ui/home/GamePanel.h"
+#include "game/ui/home/LevelMoneyCanvas.h"
 #include "game/ui/home/MainPanel.h"
 #include "game/ui/settings/PausePopup.h"
 #include "game/ui/settings/SettingsPopup.h"
@@ -153,11 +155,15 @@ TEST_F(SettingsScreens, HomeFromThePauseGivesTheRunUpAndLoadsTheSavedLevelAgain)
     const int level = ApplicationManager::datas().level();
     StartRun();
     ASSERT_GT(Distance(), 20.5f);
+    Gem::onGemCollected.Invoke(1.0f);   // the run's money display comes in
+    game.Frames(5);
+    ASSERT_TRUE(ui->GetTopCanvas<UI::LevelMoneyCanvas>().Visible());
     PressBack();
     Button(game, "PausePopup_HomeBtn").InvokeOnClick();
     ASSERT_TRUE(game.FramesUntil([&] { return dynamic_cast<UI::MainPanel*>(ui->currentPanel()) != nullptr; }, 300));
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(ApplicationManager::datas().level(), level);
+    EXPECT_FALSE(ui->GetTopCanvas<UI::LevelMoneyCanvas>().Visible()) << "the given-up run's money stays on the home screen";
     // The level is built again, its character back at the start and waiting.
     EXPECT_TRUE(game.FramesUntil([&] { return GameManager::level() && Distance() < 20.5f; }, 300))
         << "the given-up run's level stayed";
