@@ -40,6 +40,8 @@ float ScalePitch(int step) {
 
 // A pickup this soon after the last one continues the run of pickups.
 constexpr float kPickupRunGap = 0.7f;
+// Seconds of quiet after a level's end, for the win or lose sound, before the music comes back.
+constexpr float kResultQuietSeconds = 2.5f;
 
 }  // namespace
 
@@ -76,9 +78,10 @@ void GameSounds::Subscribe() {
     }));
     s.push_back(ColoredUnit::onUnitCollide.Subscribe([this](int colorIndex, float) { OnUnitCollide(colorIndex); }));
     s.push_back(Player::onSizeChange.Subscribe([this](bool grew, engine::Vector2) {
-        if (grew) PlayEffect("grow");
+        if (grew && m_phase == Phase::Run) PlayEffect("grow");   // not the size a level starts with
     }));
-    s.push_back(Level::onGemCollected.Subscribe([this](uint64_t, uint64_t) { PlayEffect("gem"); }));
+    // The boss's flight counts its gems in a quick cascade, under the wall's own ticks.
+    s.push_back(Level::onGemCollected.Subscribe([this](uint64_t, uint64_t) { PlayEffect("gem", m_phase == Phase::Flight ? 0.5f : 1.0f); }));
     s.push_back(StarPickup::onStarCollect.Subscribe([this] { PlayEffect("star"); }));
     s.push_back(ColorChangeArea::onColorChanged.Subscribe([this](int, engine::Vector3) { PlayEffect("gate"); }));
     s.push_back(Block::onCollide.Subscribe([this](Block&) { PlayEffect("block_hit"); }));
@@ -93,7 +96,10 @@ void GameSounds::Subscribe() {
     s.push_back(Player::onPlayerPunch.Subscribe([this](float, bool head) { PlayEffect(head ? "punch_head" : "punch"); }));
     s.push_back(BossZone::onBossPunch.Subscribe([this](float) { PlayEffect("boss_blow"); }));
     s.push_back(BossZone::onBossFinishPlayerContact.Subscribe([this] { PlayEffect("boss_blow", 1.0f, 0.8f); }));
-    s.push_back(Player::onPlayerFinisherContact.Subscribe([this](float) { PlayEffect("finisher"); }));
+    s.push_back(Player::onPlayerFinisherContact.Subscribe([this](float) {
+        m_phase = Phase::Flight;
+        PlayEffect("finisher");
+    }));
     s.push_back(Boss::onClimaxReached.Subscribe([this](float, engine::Color, float) { PlayEffect("climax"); }));
     s.push_back(FinisherPart::onPartPassed.Subscribe([this](int index) { PlayEffect("wall_part", 1.0f, ScalePitch(index % 10)); }));
     s.push_back(FinisherPart::onMilestoneBreak.Subscribe([this] { PlayEffect("milestone"); }));
@@ -125,6 +131,7 @@ void GameSounds::OnLevelEnd(bool won) {
     // The failure itself sounds, however long the screens take to follow.
     if (m_phase != Phase::Ended) m_endedIn = m_phase;
     m_phase = Phase::Ended;
+    m_endedAt = engine::Time::unscaledTime();
     PlayEffect(won ? "win" : "lose");
     PlayMusic("");
 }
@@ -132,13 +139,16 @@ void GameSounds::OnLevelEnd(bool won) {
 void GameSounds::OnRetry() {
     if (m_phase != Phase::Ended) return;   // both revive events may come for one revive
     PlayEffect("revive");
-    m_phase = m_endedIn == Phase::Duel ? Phase::Duel : Phase::Run;
+    m_phase = m_endedIn == Phase::Duel || m_endedIn == Phase::Flight ? Phase::Duel : Phase::Run;
     PlayMusic(m_phase == Phase::Duel ? "duel" : "run");
 }
 
 void GameSounds::Update() {
     // The duel counts taps from the same touch state the character reads.
     if (m_phase == Phase::Duel && InputControllers::InputManager::touchDown()) PlayEffect("duel_tap");
+    // Once the result's own sound has played, the home tune keeps the result screens company.
+    if (m_phase == Phase::Ended && m_musicName.empty() && engine::Time::unscaledTime() - m_endedAt >= kResultQuietSeconds)
+        PlayMusic("home");
 }
 
 bool GameSounds::PlayEffect(std::string_view name, float volumeScale, float pitch) {

@@ -2,7 +2,8 @@
 // scene that listens and plays, so that no game object plays a sound itself.
 //
 // Music follows the run: "home" from a level's arrival, "run" from the first running step, "duel" from the
-// boss's arena; a change crossfades. Effects play on the mixer's "Sfx" group and music on "Music", so the
+// boss's arena, silence for the win or lose sound and then "home" again behind the result; a change
+// crossfades. Effects play on the mixer's "Sfx" group and music on "Music", so the
 // saved volumes and mute apply. Effects that repeat fast vary a little in pitch and volume (the bank's
 // jitter) and a run of pickups climbs in pitch. Without a bank, or for a name the bank lacks, nothing plays.
 #pragma once
@@ -45,7 +46,7 @@ protected:
     void OnDisable() override;
 
 private:
-    enum class Phase { Home, Run, Duel, Ended };
+    enum class Phase { Home, Run, Duel, Flight, Ended };
     void Subscribe();
     void OnUnitCollide(int colorIndex);
     void OnLevelEnd(bool won);
@@ -59,6 +60,7 @@ private:
     Phase m_endedIn = Phase::Run;
     std::string m_musicName;
     uint64_t m_musicVoice = 0;
+    float m_endedAt = 0.0f;
     float m_lastPickupAt = -10.0f;
     int m_pickupRun = 0;
 };

@@ -66,7 +66,10 @@ TEST(GameSounds, EachEventOfPlayStartsItsOwnEffect) {
     }
     const engine::GameObject* sounds = game.runtime->Find("GameSounds");
     ASSERT_NE(sounds, nullptr);
-    EXPECT_EQ(sounds->GetComponent<Tolvane::UI::GameSounds>()->currentMusic(), "") << "the music makes way on a failure";
+    const Tolvane::UI::GameSounds& wiring = *sounds->GetComponent<Tolvane::UI::GameSounds>();
+    EXPECT_EQ(wiring.currentMusic(), "") << "the music makes way for the failure's sound";
+    game.Frames(160);
+    EXPECT_EQ(wiring.currentMusic(), "home") << "and comes back behind the result";
 }
 
 TEST(GameSounds, TheMusicFollowsTheRunAndTheDuelsBlowsAndTapsAreHeard) {
