@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "content/HeadlessGame.h"
 #include "engine/audio/AudioSystem.h"
@@ -104,6 +106,40 @@ TEST(GameSounds, TheMusicFollowsTheRunAndTheDuelsBlowsAndTapsAreHeard) {
     input.InjectPointerUp(0, engine::Vector2(540.0f, 700.0f));
     game.Frames(1);
     EXPECT_EQ(Voices(game, "Sfx:duel_tap"), taps + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The loudest sample of the next `seconds` of the mix.
+float MixPeak(HeadlessGame& game, float seconds) {
+    auto& audio = game.runtime->GetOrAddSystem<engine::AudioSystem>();
+    std::vector<float> out(static_cast<size_t>(seconds * 44100.0f) * 2);
+    audio.Mix(out.data(), static_cast<int>(out.size() / 2), 44100);
+    float peak = 0.0f;
+    for (float s : out) peak = std::max(peak, std::fabs(s));
+    return peak;
+}
+
+TEST(GameSounds, TheSavedVolumesAndTheMuteReachWhatIsHeard) {
+    HeadlessGame game;
+    ASSERT_NE(game.LevelReady(), nullptr) << Joined(game.problems);
+    Tolvane::GameDatas& datas = Tolvane::ApplicationManager::datas();
+    EXPECT_GT(MixPeak(game, 1.0f), 0.05f) << "the home tune, faded in";
+
+    datas.setMusicVolume(0.0f);
+    game.Frames(1);
+    EXPECT_EQ(MixPeak(game, 0.2f), 0.0f) << "no music at volume 0";
+    Tolvane::Level::onGemCollected.Invoke(0, 1);
+    EXPECT_GT(MixPeak(game, 0.5f), 0.05f) << "effects go on";
+
+    datas.setMusicVolume(1.0f);
+    datas.setIsSoundActive(false);
+    game.Frames(3);
+    Tolvane::Level::onGemCollected.Invoke(1, 2);
+    ASSERT_EQ(Voices(game, "Sfx:gem"), 1u);
+    EXPECT_EQ(MixPeak(game, 0.2f), 0.0f) << "sound off silences everything";
 }
 
 }  // namespace
