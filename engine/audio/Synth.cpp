@@ -78,18 +78,22 @@ void RenderLayer(const SynthLayer& l, int rate, std::vector<float>& samples, boo
     const double glide = l.glide > 0.0f ? l.glide : std::max(0.001f, l.length);
     const double glideRatio = l.to > 0.0f && l.freq > 0.0f ? static_cast<double>(l.to) / l.freq : 1.0;
     Envelope envelope(l, rate);
-    double phase = 0.0, low1 = 0.0, low2 = 0.0, high = 0.0;
+    double phase = 0.0, low1 = 0.0, low2 = 0.0, high = 0.0, dt = 0.0;
     for (int64_t i = 0; i < count; ++i) {
         int64_t at = first + i;
         if (at >= size) {
             if (!wrap) break;
             at %= size;
         }
-        const double t = static_cast<double>(i) / rate;
-        double hz = l.freq;
-        if (glideRatio != 1.0) hz *= std::pow(glideRatio, std::min(1.0, t / glide));
-        if (l.vibratoHz > 0.0f) hz *= std::exp2(l.vibratoCents / 1200.0 * std::sin(kTau * l.vibratoHz * t));
-        const double dt = std::clamp(hz / rate, 0.0, 0.5);
+        // Pitch moves at a control rate of one step in 16 samples (2.8 kHz), smooth to the ear and
+        // far cheaper than pow and exp2 per sample.
+        if ((i & 15) == 0) {
+            const double t = static_cast<double>(i) / rate;
+            double hz = l.freq;
+            if (glideRatio != 1.0) hz *= std::pow(glideRatio, std::min(1.0, t / glide));
+            if (l.vibratoHz > 0.0f) hz *= std::exp2(l.vibratoCents / 1200.0 * std::sin(kTau * l.vibratoHz * t));
+            dt = std::clamp(hz / rate, 0.0, 0.5);
+        }
         double wave = 0.0;
         switch (l.wave) {
             case SynthWave::Sine: wave = std::sin(kTau * phase); break;

@@ -62,6 +62,9 @@ const std::vector<std::string_view>& GameSounds::MusicNames() {
 
 void GameSounds::Awake() {
     Subscribe();
+    // Rendered while the scene loads, so that the run's first step or the arena never waits for a loop.
+    if (bank)
+        for (std::string_view name : MusicNames()) bank->MusicClip(name);
     // The scene may have brought its level before this woke.
     if (GameManager::level()) PlayMusic("home");
 }
