@@ -32,7 +32,8 @@ namespace Tolvane::UI {
 
 namespace {
 
-// Semitones of a major pentatonic scale over two octaves: rising steps that never clash with the music.
+// Semitones of a major pentatonic scale over two octaves: rising steps that never clash with the music. The
+// wall's parts cycle through its first octave, a run of pickups climbs both.
 float ScalePitch(int step) {
     static constexpr int kSemitones[] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21};
     const int count = static_cast<int>(std::size(kSemitones));
@@ -85,7 +86,7 @@ void GameSounds::Subscribe() {
         if (grew && m_phase == Phase::Run) PlayEffect("grow");   // not the size a level starts with
     }));
     // The boss's flight counts its gems in a quick cascade, under the wall's own ticks.
-    s.push_back(Level::onGemCollected.Subscribe([this](uint64_t, uint64_t) { PlayEffect("gem", m_phase == Phase::Flight ? 0.5f : 1.0f); }));
+    s.push_back(Level::onGemCollected.Subscribe([this](uint64_t, uint64_t) { PlayEffect("gem", m_phase == Phase::Flight ? 0.35f : 1.0f); }));
     s.push_back(StarPickup::onStarCollect.Subscribe([this] { PlayEffect("star"); }));
     s.push_back(ColorChangeArea::onColorChanged.Subscribe([this](int, engine::Vector3) { PlayEffect("gate"); }));
     s.push_back(Block::onCollide.Subscribe([this](Block&) { PlayEffect("block_hit"); }));
@@ -105,7 +106,7 @@ void GameSounds::Subscribe() {
         PlayEffect("finisher");
     }));
     s.push_back(Boss::onClimaxReached.Subscribe([this](float, engine::Color, float) { PlayEffect("climax"); }));
-    s.push_back(FinisherPart::onPartPassed.Subscribe([this](int index) { PlayEffect("wall_part", 1.0f, ScalePitch(index % 10)); }));
+    s.push_back(FinisherPart::onPartPassed.Subscribe([this](int index) { PlayEffect("wall_part", 1.0f, ScalePitch(index % 5)); }));
     s.push_back(FinisherPart::onMilestoneBreak.Subscribe([this] { PlayEffect("milestone"); }));
     s.push_back(Boss::onRingCollision.Subscribe([this] { PlayEffect("boss_land"); }));
     s.push_back(GameManager::OnLevelEnd.Subscribe([this](bool won) { OnLevelEnd(won); }));
