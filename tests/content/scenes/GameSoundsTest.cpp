@@ -23,6 +23,7 @@
 #include "game/objects/ColoredUnit.h"
 #include "game/player/Player.h"
 #include "game/ui/GameSounds.h"
+#include "game/ui/results/LosePopup.h"
 #include "game/ui/results/ResultPopupSupport.h"
 
 namespace {
@@ -72,6 +73,11 @@ TEST(GameSounds, EachEventOfPlayStartsItsOwnEffect) {
     EXPECT_EQ(wiring.currentMusic(), "") << "the music makes way for the failure's sound";
     game.Frames(160);
     EXPECT_EQ(wiring.currentMusic(), "home") << "and comes back behind the result";
+
+    const size_t revives = Voices(game, "Sfx:revive");
+    Tolvane::UI::LosePopup::onRetry.Invoke();
+    EXPECT_EQ(Voices(game, "Sfx:revive"), revives + 1);
+    EXPECT_EQ(wiring.currentMusic(), "run") << "a revive on the road goes back to the run's music";
 }
 
 TEST(GameSounds, TheMusicFollowsTheRunAndTheDuelsBlowsAndTapsAreHeard) {
