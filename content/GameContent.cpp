@@ -1,5 +1,5 @@
 // Reading the content folder (data/game_config.json, data/unlockables.json, the level catalogue in data/,
-// text/nicknames.txt) and authoring the object templates into the assets.
+// data/sounds.json, text/nicknames.txt) and authoring the object templates into the assets.
 #include "content/GameContent.h"
 
 #include "content/templates/ContentTemplates.h"
@@ -51,6 +51,10 @@ GameContent GameContent::Load(const std::filesystem::path& contentDirectory) {
     } else {
         content.errors.push_back(error + " (bosses go unnamed)");
     }
+    engine::SoundBankLoad sounds = engine::LoadSoundBank(contentDirectory / "data" / "sounds.json");
+    content.sounds = std::move(sounds.bank);
+    content.errors.insert(content.errors.end(), sounds.errors.begin(), sounds.errors.end());
+
     for (const std::string& problem : content.errors) engine::Debug::LogError("GameContent - " + problem);
     return content;
 }

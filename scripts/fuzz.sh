@@ -10,7 +10,7 @@ seconds="${1:-5}"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_save_file fuzz_settings_store fuzz_game_config fuzz_unlockables
-                                     fuzz_levels fuzz_catalogue fuzz_patterns fuzz_sim_args fuzz_desktop_args)
+                                     fuzz_levels fuzz_catalogue fuzz_patterns fuzz_sounds fuzz_sim_args fuzz_desktop_args)
 bash scripts/deps.sh fuzz
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 launcher=()

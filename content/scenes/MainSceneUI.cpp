@@ -2,8 +2,6 @@
 #include "content/scenes/MainSceneUI.h"
 
 #include "content/screens/ScreenKit.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/SynthClips.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
@@ -19,12 +17,12 @@
 #include "game/ui/ProcessingPopup.h"
 #include "game/ui/RatingPopup.h"
 #include "game/ui/UIEditorValues.h"
-#include "game/ui/UISounds.h"
 
 #include "content/screens/HomeScreens.h"
 #include "content/screens/ResultScreens.h"
 #include "content/screens/ShopScreens.h"
 #include "content/screens/CheatScreens.h"
+#include "content/screens/SettingsScreens.h"
 
 namespace Tolvane {
 
@@ -42,6 +40,7 @@ void BuildScreenGroups(ScreenBuild& build) {
     BuildResultScreens(build);
     BuildShopScreens(build);
     BuildCheatScreens(build);
+    BuildSettingsScreens(build);
     (void)build;
 }
 
@@ -148,12 +147,6 @@ MainSceneUI BuildMainSceneUI(engine::Runtime& rt, GameManager& gameManager) {
     BuildInformationPopup(build);
     UI::ProcessingPopup& processing = BuildProcessingPopup(build);
     engine::Button& cheat = BuildCheatButton(root);
-
-    engine::GameObject& sounds = rt.CreateGameObject("UISounds");
-    auto& click = sounds.AddComponent<engine::AudioSource>();
-    click.clip = engine::SynthClips::Click();
-    click.volume = 0.6f;
-    EditorValues<UI::UISounds>::m_audioSource(sounds.AddComponent<UI::UISounds>()) = &click;
 
     auto& ui = canvasObject.AddComponent<UI::MainSceneUIManager>();
     using Manager = EditorValues<UI::AUIManager>;

@@ -5,6 +5,7 @@
 
 #include "content/scenes/InitSceneLoader.h"
 #include "content/scenes/MainScene.h"
+#include "content/scenes/SceneSounds.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/core/ApplicationManager.h"
@@ -30,7 +31,10 @@ void RegisterScenes(engine::Runtime& runtime, const GameContent& content) {
         rt.CreateGameObject("InitSceneLoader").AddComponent<InitSceneLoader>();
     });
 
-    runtime.RegisterScene("MainScene", [](engine::Runtime& rt, engine::Scene&) { BuildMainScene(rt); });
+    runtime.RegisterScene("MainScene", [shared](engine::Runtime& rt, engine::Scene&) {
+        BuildMainScene(rt);
+        BuildSceneSounds(rt, shared->sounds);
+    });
 }
 
 }  // namespace Tolvane

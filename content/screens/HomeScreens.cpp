@@ -16,6 +16,7 @@
 #include "game/core/GameConfig.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/home/AutoScaleLoop.h"
+#include "game/ui/home/FirstLevelHint.h"
 #include "game/ui/home/GamePanel.h"
 #include "game/ui/home/HomeEditorValues.h"
 #include "game/ui/home/LevelCycleGauges.h"
@@ -25,6 +26,8 @@
 #include "game/ui/home/RectTransformPositionsLerp.h"
 #include "game/ui/home/StartButton.h"
 #include "game/ui/home/UpgradeButton.h"
+#include "game/ui/settings/RunPause.h"
+#include "game/ui/settings/SettingsButton.h"
 
 namespace Tolvane::Screens {
 
@@ -92,12 +95,14 @@ std::vector<engine::Ref<engine::Image>> MakeCycleGauges(GameObject& parent, floa
 
 void BuildUpgradeSlot(engine::Runtime& rt, GameObject& parent, UpgradeType kind, const std::string& caption,
                       const std::string& analyticsName, Icon icon, float x) {
-    const Vector2 slotSize(470.0f, 380.0f);
-    engine::Image& card = MakeCard(parent, analyticsName + "Slot", slotSize, Vector2(x, 60.0f), Palette::Card,
+    // Low and narrow enough to leave the waiting character's feet clear on a 4:3 screen and to stay on a
+    // 9:21 one, whose canvas is the narrowest.
+    const Vector2 slotSize(440.0f, 320.0f);
+    engine::Image& card = MakeCard(parent, analyticsName + "Slot", slotSize, Vector2(x, 36.0f), Palette::Card,
                                    kCardRadius, Anchor::Bottom);
     GameObject& slot = card.gameObject();
-    MakeIcon(slot, icon, 70.0f, Vector2(-165.0f, 125.0f));
-    MakeText(slot, "Caption", caption, Vector2(320.0f, 90.0f), Vector2(35.0f, 125.0f), TypeSize::Body,
+    MakeIcon(slot, icon, 64.0f, Vector2(-150.0f, 108.0f));
+    MakeText(slot, "Caption", caption, Vector2(300.0f, 80.0f), Vector2(35.0f, 108.0f), TypeSize::Body,
              Palette::TextDark);
 
     for (const bool ads : {false, true}) {
@@ -107,7 +112,7 @@ void BuildUpgradeSlot(engine::Runtime& rt, GameObject& parent, UpgradeType kind,
         style.advertButton = ads;
         style.bounce = !ads;
         UI::PushButton& button = MakePushButton(holder, analyticsName + (ads ? "AdsButton" : "Button"), "LEVEL 1",
-                                                Vector2(400.0f, 140.0f), Vector2(0.0f, -10.0f),
+                                                Vector2(380.0f, 130.0f), Vector2(0.0f, 0.0f),
                                                 ads ? Palette::Advert : Palette::Primary, style);
         auto& offer = holder.AddComponent<UI::UpgradeButton>();
         using Values = EditorValues<UI::UpgradeButton>;
@@ -115,7 +120,7 @@ void BuildUpgradeSlot(engine::Runtime& rt, GameObject& parent, UpgradeType kind,
         Values::m_upgradeType(offer) = kind;
         Values::m_adsVersion(offer) = ads;
         // Under the button, hidden with it: the price in coins, or the advert's promise.
-        GameObject& priceRow = MakeNode(button.gameObject(), "Price", Vector2(360.0f, 80.0f), Vector2(0.0f, -115.0f));
+        GameObject& priceRow = MakeNode(button.gameObject(), "Price", Vector2(360.0f, 70.0f), Vector2(0.0f, -102.0f));
         if (ads) {
             MakeText(priceRow, "Free", "FREE", Vector2(360.0f, 80.0f), Vector2(0.0f), TypeSize::Body, Palette::Advert);
         } else {
@@ -141,33 +146,39 @@ void BuildMainPanel(ScreenBuild& build) {
     Values::m_shopBtn(panel) = MakePushButton(screen, "ShopButton", "SHOP", Vector2(300.0f, 140.0f),
                                               Vector2(40.0f, -60.0f), Palette::Secondary, ButtonStyle{.icon = Icon::Cart},
                                               Anchor::TopLeft);
+    // The settings cog beside the shop button, clear of the level title on the narrowest screens.
+    MakePushButton(screen, "SettingsButton", "", Vector2(140.0f, 140.0f), Vector2(365.0f, -60.0f), Palette::Neutral,
+                   ButtonStyle{.icon = Icon::Gear}, Anchor::TopLeft)
+        .gameObject()
+        .AddComponent<UI::SettingsButton>();
 
-    engine::Image& title = MakeCard(screen, "LevelTitle", Vector2(600.0f, 170.0f), Vector2(0.0f, -330.0f),
+    engine::Image& title = MakeCard(screen, "LevelTitle", Vector2(600.0f, 170.0f), Vector2(0.0f, -300.0f),
                                     Palette::Header, 85.0f, Anchor::Top);
     Values::m_levelText(panel) = MakeText(title.gameObject(), "LevelText", "Level 1", Vector2(560.0f, 150.0f),
                                           Vector2(0.0f), TypeSize::Title, Palette::TextLight);
     // The cycle gauges on a band of their own, so the road behind them does not show through the wells.
-    MakeCard(screen, "GaugeBand", Vector2(860.0f, 110.0f), Vector2(0.0f, -525.0f), Palette::Shadow, 55.0f, Anchor::Top);
+    MakeCard(screen, "GaugeBand", Vector2(860.0f, 110.0f), Vector2(0.0f, -490.0f), Palette::Shadow, 55.0f, Anchor::Top);
     auto& cycle = screen.AddComponent<UI::LevelCycleGauges>();
-    cycle.gauges = MakeCycleGauges(screen, 150.0f, 40.0f, -540.0f, Anchor::Top);
+    cycle.gauges = MakeCycleGauges(screen, 150.0f, 40.0f, -505.0f, Anchor::Top);
 
-    // The start area's hint: the whole screen starts the run, this only says so. It sits between the
-    // gauges and the waiting character's head: lower down it would hide the character, and the upgrade
-    // offers take the bottom of the screen once the first level is won.
-    engine::Image& hint = MakeCard(screen, "StartArea", Vector2(600.0f, 190.0f), Vector2(0.0f, 170.0f),
-                                   Palette::Shadow, 60.0f);
-    GameObject& hand = MakeIcon(hint.gameObject(), Icon::Hand, 90.0f, Vector2(0.0f, 35.0f));
+    // The start area's hint: the whole screen starts the run, this only says so. It hangs from the top
+    // just under the gauges, so it keeps clear of them and of the waiting character's head on every screen
+    // from 4:3 to 9:21 (a centred hint met the gauges on short screens); the upgrade offers take the bottom
+    // of the screen once the first level is won.
+    engine::Image& hint = MakeCard(screen, "StartArea", Vector2(600.0f, 170.0f), Vector2(0.0f, -630.0f),
+                                   Palette::Shadow, 60.0f, Anchor::Top);
+    GameObject& hand = MakeIcon(hint.gameObject(), Icon::Hand, 80.0f, Vector2(0.0f, 32.0f));
     Pulse(hand, 1.15f, true);
-    MakeIcon(hint.gameObject(), Icon::ArrowLeft, 52.0f, Vector2(-120.0f, 35.0f));
-    MakeIcon(hint.gameObject(), Icon::ArrowRight, 52.0f, Vector2(120.0f, 35.0f));
-    MakeText(hint.gameObject(), "SlideToPlay", "SLIDE TO PLAY", Vector2(560.0f, 76.0f), Vector2(0.0f, -50.0f),
+    MakeIcon(hint.gameObject(), Icon::ArrowLeft, 52.0f, Vector2(-120.0f, 32.0f));
+    MakeIcon(hint.gameObject(), Icon::ArrowRight, 52.0f, Vector2(120.0f, 32.0f));
+    MakeText(hint.gameObject(), "SlideToPlay", "SLIDE TO PLAY", Vector2(560.0f, 70.0f), Vector2(0.0f, -45.0f),
              TypeSize::Body, Palette::TextLight);
 
     GameObject& upgrades = MakeNode(screen, "UpgradeButtons", Vector2(1080.0f, 520.0f), Vector2(0.0f), Anchor::Bottom);
     Values::m_upgradeButtonsParent(panel) = upgrades;
-    BuildUpgradeSlot(build.runtime, upgrades, UpgradeType::END_PUNCH, "PUNCH", "UpgradePunch", Icon::Star, -250.0f);
+    BuildUpgradeSlot(build.runtime, upgrades, UpgradeType::END_PUNCH, "PUNCH", "UpgradePunch", Icon::Star, -232.0f);
     BuildUpgradeSlot(build.runtime, upgrades, UpgradeType::EARNINGS_MULTIPLIER, "EARNINGS", "UpgradeEarnings", Icon::Coin,
-                     250.0f);
+                     232.0f);
 }
 
 // --- the run --------------------------------------------------------------------------------------
@@ -206,6 +217,7 @@ void BuildHealthBar(GameObject& parent, const std::string& who, float x, Color f
 void BuildGamePanel(ScreenBuild& build, UI::LevelMoneyCanvas& money, engine::CanvasGroup& moneyGroup) {
     auto& panel = MakePanel<UI::GamePanel>(build, "GamePanel");
     GameObject& screen = panel.gameObject();
+    screen.AddComponent<UI::RunPause>();
     using Values = EditorValues<UI::GamePanel>;
     Values::m_levelMoneyDisplay(panel) = money;
     Values::m_moneyCG(panel) = moneyGroup;
@@ -220,6 +232,15 @@ void BuildGamePanel(ScreenBuild& build, UI::LevelMoneyCanvas& money, engine::Can
     MakeCard(top, "GaugeBand", Vector2(960.0f, 120.0f), Vector2(0.0f, 0.0f), Palette::Shadow, 60.0f);
     Values::m_levelProgressionGauges(panel) = MakeCycleGauges(top, 170.0f, 44.0f, 0.0f, Anchor::Center);
 
+    // The first level's lesson under the gauges and the run's money display (FirstLevelHint shows it on
+    // that level only).
+    engine::Image& lesson = MakeCard(screen, "ColourHint", Vector2(900.0f, 120.0f), Vector2(0.0f, -420.0f),
+                                     Palette::Shadow, 60.0f, Anchor::Top);
+    GameObject& lessonCard = lesson.gameObject().transform().parent()->gameObject();
+    lessonCard.AddComponent<engine::CanvasGroup>().setAlpha(0.0f);
+    lessonCard.AddComponent<UI::FirstLevelHint>();
+    MakeText(lesson.gameObject(), "CollectYourColour", "COLLECT YOUR OWN COLOUR!", Vector2(860.0f, 100.0f),
+             Vector2(0.0f), TypeSize::Body, Palette::TextLight);
     GameObject& bars = MakeNode(screen, "HealthBars", Vector2(1000.0f, 160.0f), Vector2(0.0f, -420.0f), Anchor::Top);
     Values::m_healthBarsCG(panel) = bars.AddComponent<engine::CanvasGroup>();
     BuildHealthBar(bars, "Player", -265.0f, Palette::Primary, Color(0.75f, 0.95f, 0.78f), false,
@@ -272,6 +293,7 @@ void BuildMoneyTopCanvas(ScreenBuild& build) {
                                Anchor::TopRight, Palette::GemDark, TypeSize::Body);
     Values::m_coinText(canvas) = *coins.count;
     Values::m_hardText(canvas) = *gems.count;
+    Values::m_hardPill(canvas) = gems.count->transform().parent()->parent()->gameObject();
     Values::m_IconAutoScaleLoop(canvas) = Pulse(*coins.icon, 1.25f, false);
     Values::m_TextAutoScaleLoop(canvas) = Pulse(coins.count->gameObject(), 1.12f, false);
     Values::m_hardIconScaleLoop(canvas) = Pulse(*gems.icon, 1.25f, false);

@@ -23,6 +23,7 @@
 #include "game/ui/results/LosePopup.h"
 #include "game/ui/results/ResultEditorValues.h"
 #include "game/ui/results/WinPopup.h"
+#include "game/ui/shop/ItemIcon.h"
 
 namespace Tolvane::Screens {
 
@@ -322,8 +323,9 @@ void BuildItemUnlockPopup(ScreenBuild& build) {
     GameObject& showcase = MakeNode(card, "Showcase", Vector2(420.0f), Vector2(0.0f, 130.0f));
     MakeImage(showcase, "Glow", Vector2(420.0f), Vector2(0.0f), WithAlpha(Palette::Star, 0.35f), std::string(Shapes::kStar));
     MakeCard(showcase, "Frame", Vector2(300.0f), Vector2(0.0f), Palette::CardInset, 60.0f);
-    MakeIcon(showcase, Icon::Trophy, 170.0f, Vector2(0.0f, 10.0f));
-    engine::Image& icon = MakeImage(showcase, "Icon", Vector2(300.0f), Vector2(0.0f), WithAlpha(Palette::Clear, 0.0f), "");
+    // The finisher's own picture, painted as the shop paints it when the popup is set up.
+    engine::Image& icon = MakeImage(showcase, "Icon", Vector2(240.0f), Vector2(0.0f), WithAlpha(Palette::Clear, 0.0f), "");
+    icon.gameObject().AddComponent<UI::ItemIcon>();
     V::m_icon(popup) = icon;
 
     // The unlock progress: this reward completes it.

@@ -7,6 +7,7 @@
 #include "content/templates/ContentEditorValues.h"
 #include "content/templates/Families.h"
 #include "content/templates/Figure.h"
+#include "content/templates/FlagPicture.h"
 #include "content/templates/Looks.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Primitives.h"
@@ -127,6 +128,7 @@ void BuildNamePlate(engine::GameObject& parent, Boss& boss, PositionConstraint& 
     engine::RectTransform::Require(flagObject).setSizeDelta(engine::Vector2(60.0f, 40.0f));
     engine::RectTransform::Require(flagObject).setAnchoredPosition(engine::Vector2(-130.0f, 0.0f));
     auto& flag = flagObject.AddComponent<engine::Image>();
+    flagObject.AddComponent<FlagPicture>();   // paints the flag the boss draws from the catalogue
     EditorValues<Boss>::m_originCanvasGroup(boss) = group;
     EditorValues<Boss>::m_bossName(boss) = name;
     EditorValues<Boss>::m_bossIcon(boss) = flag;

@@ -3,6 +3,7 @@
 // the bonus levels' magnet.
 #include <string>
 
+#include "content/templates/AccessoryWear.h"
 #include "content/templates/CharacterRig.h"
 #include "content/templates/ContentEditorValues.h"
 #include "content/templates/Families.h"
@@ -47,6 +48,8 @@ ModelSet BuildModelSet(engine::GameObject& model, Player& player, const char* na
     animator.setRuntimeAnimatorController(controller);
     figure.pose->animator = animator;
     set.animator = &animator;
+    // The equipped accessory rides on the head, inside the torso so it follows the pose.
+    root.AddComponent<AccessoryWear>().anchor = Child(*figure.pose->torso.get(), "AccessoryPoint", Vector3(0.0f, 0.8f, 0.0f));
     root.AddComponent<WalkAnimationEventCaller>();
     root.AddComponent<CharacterClipRelay>().player = player;
     auto& effect = root.AddComponent<PlayerEffect>();

@@ -5,6 +5,7 @@
 
 #include "content/templates/ContentEditorValues.h"
 #include "content/templates/Families.h"
+#include "content/templates/GiantFraming.h"
 #include "content/templates/Looks.h"
 #include "content/templates/RoadSurface.h"
 #include "engine/render/Primitives.h"
@@ -120,6 +121,9 @@ engine::TemplateRef AuthorLevel(const EffectTemplates& fx) {
                                                  target, kRunViews[i], 10, false));
         }
         auto& wall = FollowCamera(root, "WallCamera", target, kWallView, 5, true);
+        // The run and wall cameras back away from a giant character, so the road ahead stays in view.
+        for (auto& camera : runCameras) camera->gameObject().AddComponent<GiantFraming>().player = player;
+        wall.gameObject().AddComponent<GiantFraming>().player = player;
 
         engine::GameObject& water = Child(root, "Water", Vector3(0.0f, -1.5f, 0.0f));
         auto& colours = water.AddComponent<WaterManager>();

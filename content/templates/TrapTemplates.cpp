@@ -25,6 +25,10 @@ struct TrapLooks {
     std::shared_ptr<engine::Material> danger = Paint(Color(0.9f, 0.15f, 0.15f), "Danger");
     std::shared_ptr<engine::Material> frame = Paint(Color(0.25f, 0.26f, 0.3f), "TrapFrame");
     std::shared_ptr<engine::Material> stripe = Paint(Color(1.0f, 0.82f, 0.1f), "Stripe");
+    // The saw's face: a hot orange that no asphalt, lane or kerb colour comes near, so the blade reads at
+    // a glance against the grey road; its bright teeth and yellow ring keep the edge visible.
+    std::shared_ptr<engine::Material> sawFace = Paint(Color(1.0f, 0.38f, 0.08f), "SawFace");
+    std::shared_ptr<engine::Material> sawTeeth = Paint(Color(0.95f, 0.96f, 1.0f), "SawTeeth");
 };
 
 // The lethal volume on `part`, and the physics that lets an invincible character knock the part away.
@@ -45,14 +49,16 @@ void MakeLethal(engine::GameObject& part, Vector3 size, Vector3 center, const Ef
     EditorValues<TrapPhysics>::m_shakeForce(physics) = shake;
 }
 
-// A disc with teeth around its rim, its face towards the runner.
+// A disc with teeth around its rim, its face towards the runner: orange with a yellow ring and a dark hub.
 void SawBlade(engine::GameObject& visual, const TrapLooks& looks, float radius) {
-    Part(visual, "Disc", Primitives::Cylinder(radius, 0.08f, 24), looks.steel, Vector3(0.0f), Vector3(90.0f, 0.0f, 0.0f));
-    Part(visual, "Hub", Primitives::Cylinder(radius * 0.25f, 0.14f, 12), looks.danger, Vector3(0.0f), Vector3(90.0f, 0.0f, 0.0f));
+    Part(visual, "Disc", Primitives::Cylinder(radius, 0.08f, 24), looks.sawFace, Vector3(0.0f), Vector3(90.0f, 0.0f, 0.0f));
+    Part(visual, "Ring", Primitives::Cylinder(radius * 0.62f, 0.1f, 24), looks.stripe, Vector3(0.0f),
+         Vector3(90.0f, 0.0f, 0.0f));
+    Part(visual, "Hub", Primitives::Cylinder(radius * 0.25f, 0.14f, 12), looks.frame, Vector3(0.0f), Vector3(90.0f, 0.0f, 0.0f));
     for (int i = 0; i < 12; ++i) {
         const float a = static_cast<float>(i) * 30.0f;
         const float r = a * 0.0174533f;
-        Part(visual, "Tooth" + std::to_string(i), Primitives::Cone(0.09f, 0.22f, 6), looks.steel,
+        Part(visual, "Tooth" + std::to_string(i), Primitives::Cone(0.09f, 0.22f, 6), looks.sawTeeth,
              Vector3(std::sin(r) * radius, std::cos(r) * radius, 0.0f), Vector3(0.0f, 0.0f, -a));
     }
 }
@@ -68,7 +74,8 @@ TrapTemplates AuthorTraps(const EffectTemplates& fx) {
     // road around its post, and the bar guards the centre while the side lanes stay clear.
     traps.saw = MakeTemplate("SawTrap", [looks, fx](engine::GameObject& root) {
         auto& saw = root.AddComponent<SawMovement>();
-        Part(root, "Rail", Primitives::Box(Vector3(4.4f, 0.08f, 0.3f)), looks->frame, Vector3(0.0f, 0.04f, 0.0f));
+        // The rail in warning yellow marks the saw's whole path across the road.
+        Part(root, "Rail", Primitives::Box(Vector3(4.4f, 0.08f, 0.3f)), looks->stripe, Vector3(0.0f, 0.04f, 0.0f));
         engine::GameObject& body = Child(root, "Body");
         engine::GameObject& visual = Child(body, "Visual", Vector3(0.0f, 0.6f, 0.0f));
         SawBlade(visual, *looks, 0.8f);

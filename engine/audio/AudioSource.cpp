@@ -18,10 +18,10 @@ void AudioSource::Stop() {
     m_voice = 0;
 }
 
-void AudioSource::PlayOneShot(AudioClipRef oneShot, float volumeScale) {
+void AudioSource::PlayOneShot(AudioClipRef oneShot, float volumeScale, float pitch) {
     if (!isActiveAndEnabled()) return;
     runtime().GetOrAddSystem<AudioSystem>().Play(std::move(oneShot), volume * volumeScale, false,
-                                                 outputAudioMixerGroup, GetInstanceID());
+                                                 outputAudioMixerGroup, GetInstanceID(), pitch);
 }
 
 bool AudioSource::isPlaying() const {

@@ -21,7 +21,7 @@ public:
     void Play();
     void Stop();
     // Plays another clip over whatever sounds, once.
-    void PlayOneShot(AudioClipRef oneShot, float volumeScale = 1.0f);
+    void PlayOneShot(AudioClipRef oneShot, float volumeScale = 1.0f, float pitch = 1.0f);
     bool isPlaying() const;
 
 protected:

@@ -18,6 +18,8 @@
 #include "game/ui/results/LeaveGamePopup.h"
 #include "game/ui/results/LosePopup.h"
 #include "game/ui/results/WinPopup.h"
+#include "game/ui/settings/PausePopup.h"
+#include "game/ui/settings/SettingsPopup.h"
 #include "game/ui/shop/ShopPanel.h"
 
 namespace Tolvane::Autoplay {
@@ -135,6 +137,15 @@ bool ScreenPilot::OnPopup(UI::AUIPopup& popup) {
     }
     if (dynamic_cast<UI::LeaveGamePopup*>(&popup)) {
         if (TapIfPressable("LeaveGamePopup_NoBtn")) ++m_leaveGameSeen;
+        return true;
+    }
+    // A pause (the focus was lost, or a stray back key) is resumed, and the settings are left as they are.
+    if (dynamic_cast<UI::PausePopup*>(&popup)) {
+        TapIfPressable("PausePopup_ResumeBtn");
+        return true;
+    }
+    if (dynamic_cast<UI::SettingsPopup*>(&popup)) {
+        TapIfPressable("SettingsPopup_CloseBtn");
         return true;
     }
     return true;   // another popup: nothing of the player's; wait for it to go

@@ -1,8 +1,8 @@
 // The autoplay player's eyes and finger on the screens around a run: on the home screen it buys upgrades
 // and shop unlocks when told to and can pay; after a run it goes through the item unlock, win and lose
 // popups (taking the rewarded ×3, the advert claim and one revive per level when an advert can be had,
-// else collecting, declining and giving up); while an advert plays it waits. Every choice is a tap on a
-// button it can see; it reads the game only to decide. Owned by AutoplayPlayer, which runs the road.
+// else collecting, declining and giving up); a pause it resumes; while an advert plays it waits. Every
+// choice is a tap on a button it can see; it reads the game only to decide. Owned by AutoplayPlayer, which runs the road.
 #pragma once
 
 #include <cstdint>

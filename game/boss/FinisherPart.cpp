@@ -72,6 +72,7 @@ void FinisherPart::Init(int index, float height, float amountIncrementation, flo
 }
 
 void FinisherPart::Activate() {
+    onPartPassed.Invoke(m_index);
     if (auto* panel = m_backGround.get()) {
         panel->color = engine::Color::White();
         engine::Tweens::To([panel] { return panel->color; }, [panel](engine::Color c) { panel->color = c; }, m_color,

@@ -24,6 +24,8 @@ class FinisherPart : public engine::Component {
 public:
     // A milestone part broke.
     static inline engine::Event<> onMilestoneBreak;
+    // The boss passed a part (any part, milestone or not), with the part's index.
+    static inline engine::Event<int> onPartPassed;
 
     // Layout at index × height; amount = index × amountIncrementation + 1, label "x" + amount ("0.0",
     // current culture); milestone when index is a multiple of 10 and amount > 1; colour hue

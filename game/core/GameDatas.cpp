@@ -123,6 +123,7 @@ bool GameDatas::UnlockContent(UnlockableContentType type, int index) {
     if (IsContentUnlocked(type, index)) return false;
     SaveArray(type).push_back(index);
     m_dirty = true;
+    onContentUnlocked.Invoke(type, index);
     return true;
 }
 

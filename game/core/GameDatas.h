@@ -22,6 +22,8 @@ class GameDatas {
 public:
     // Raised at the end of LoadDatas, inside the call.
     static inline engine::Event<> onLoadComplete;
+    // An item became unlocked (not raised for one already owned).
+    static inline engine::Event<UnlockableContentType, int> onContentUnlocked;
 
     bool dirty() const { return m_dirty; }
     void setDirty(bool value) { m_dirty = value; }

@@ -24,6 +24,7 @@
 #include "game/ui/home/LevelMoneyCanvas.h"
 #include "game/ui/home/MoneyTopCanvas.h"
 #include "game/ui/home/ScreenLinks.h"
+#include "game/ui/settings/RunPause.h"
 
 namespace Tolvane::UI {
 
@@ -90,6 +91,10 @@ void GamePanel::OnDestroy() {
     AUIPanel::OnDestroy();
 }
 
+void GamePanel::OnDisable() {
+    if (m_levelMoneyDisplay) m_levelMoneyDisplay->SetVisible(false);
+}
+
 void GamePanel::OnEnable() {
     if (UIManager) UIManager->HideTopCanvas<MoneyTopCanvas>();
     if (m_topContainer) SlideIn(*m_topContainer, m_topContainerYPos, kSlideOffset, m_slideTop);
@@ -120,6 +125,11 @@ void GamePanel::SlideIn(engine::RectTransform& group, float restY, float offset,
             .SetEase(engine::Ease::OutQuad)
             .SetLink(group.gameObject());
     Replace(slot, tween);
+}
+
+bool GamePanel::OnBackAction() {
+    if (RunPause* pause = GetComponent<RunPause>()) pause->Pause();
+    return false;
 }
 
 void GamePanel::Init(int /*levelIndex*/) {

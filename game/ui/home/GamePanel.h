@@ -45,8 +45,8 @@ public:
 
     // Called right after the panel opens; the saved level is read instead of `levelIndex`.
     void Init(int levelIndex);
-    // The back key does nothing during a run.
-    bool OnBackAction() override { return false; }
+    // The back key pauses the run (RunPause, on the panel's object) and never leaves the panel.
+    bool OnBackAction() override;
 
     // Handlers of the gameplay's events, subscribed for the panel's whole life.
     void OnLevelEnd(bool win);
@@ -72,6 +72,8 @@ protected:
     void OnDestroy() override;
     // Shown: the groups slide in, the money display starts at 0 and hidden, the health bars are hidden.
     void OnEnable() override;
+    // Hidden (the run over, or given up from the pause): the run's money display goes with it.
+    void OnDisable() override;
     // The first touch after the duel starts fades the tap hint.
     void Update() override;
 

@@ -62,6 +62,7 @@ struct EditorValues<UI::MoneyTopCanvas> {
     using Component = UI::MoneyTopCanvas;
     TOLVANE_HOME_FIELD(m_coinText)
     TOLVANE_HOME_FIELD(m_hardText)
+    TOLVANE_HOME_FIELD(m_hardPill)
     TOLVANE_HOME_FIELD(m_posLerp)
     TOLVANE_HOME_FIELD(m_IconAutoScaleLoop)
     TOLVANE_HOME_FIELD(m_TextAutoScaleLoop)

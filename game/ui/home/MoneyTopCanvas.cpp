@@ -65,6 +65,11 @@ void MoneyTopCanvas::InstantUpdateCoinDisplay() {
     const GameDatas& datas = ApplicationManager::datas();
     if (m_coinText) m_coinText->setText(Short(datas.softCurrency()));
     if (m_hardText) m_hardText->setText(" " + std::to_string(datas.hardCurrency()));
+    ShowHardPill(datas.hardCurrency() > 0);
+}
+
+void MoneyTopCanvas::ShowHardPill(bool shown) {
+    if (engine::GameObject* pill = m_hardPill.get(); pill && pill->activeSelf() != shown) pill->SetActive(shown);
 }
 
 void MoneyTopCanvas::UpdateCoinsDisplay(uint64_t oldValue, uint64_t newValue) {
@@ -110,6 +115,7 @@ void MoneyTopCanvas::FinishCoinCount() {
 }
 
 void MoneyTopCanvas::UpdateHardDisplay(uint64_t oldValue, uint64_t newValue) {
+    ShowHardPill(newValue > 0);
     m_startHard = static_cast<float>(oldValue);
     m_incHard = static_cast<float>(newValue) - static_cast<float>(oldValue);
     m_hardTimer = newValue == oldValue + 1 ? kSingleHardSeconds : kCountSeconds;

@@ -12,6 +12,7 @@
 #include "game/ui/AUITopCanvas.h"
 
 namespace engine {
+class GameObject;
 class ParticleSystem;
 class Text;
 }  // namespace engine
@@ -39,6 +40,9 @@ public:
     void UpdateHardDisplay(uint64_t oldValue, uint64_t newValue);
     void ShakeCoinDisplay();
     void ShakeGemDisplay();
+    // The second currency's pill is shown only while the player holds some: nothing in the game earns it
+    // yet, and a count stuck at 0 reads as a fault.
+    void ShowHardPill(bool shown);
 
     bool coinCounting() const { return m_coinCounting; }
     float currentCoin() const { return m_currentCoin; }
@@ -58,6 +62,7 @@ private:
 
     engine::Ref<engine::Text> m_coinText;
     engine::Ref<engine::Text> m_hardText;
+    engine::Ref<engine::GameObject> m_hardPill;   // the count's whole pill, hidden with ShowHardPill
     engine::Ref<RectTransformPositionsLerp> m_posLerp;
     engine::Ref<RectTransformPositionsLerp> m_starPosLerp;
     engine::Ref<AutoScaleLoop> m_IconAutoScaleLoop;

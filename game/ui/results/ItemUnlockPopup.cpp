@@ -15,6 +15,7 @@
 #include "game/ui/MainSceneUIManager.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/results/ResultPopupSupport.h"
+#include "game/ui/shop/ItemIcon.h"
 
 namespace Tolvane::UI {
 
@@ -83,7 +84,11 @@ void ItemUnlockPopup::Init(ClaimType type, UnlockableContentType itemType, int u
     m_unlockItemType = itemType;
     const auto& items = ApplicationManager::datas().GetUnlockableContentArray(itemType);
     if (unlockId >= 0 && static_cast<size_t>(unlockId) < items.size()) {
-        if (engine::Image* icon = m_icon.get()) icon->setSprite(items[static_cast<size_t>(unlockId)].icon);
+        if (engine::Image* icon = m_icon.get()) {
+            icon->setSprite(items[static_cast<size_t>(unlockId)].icon);
+            // The item's own picture, drawn as the shop draws it, when the icon carries the painter.
+            if (auto* picture = icon->GetComponent<ItemIcon>()) picture->Show(itemType, items[static_cast<size_t>(unlockId)]);
+        }
     } else {
         engine::Debug::LogWarning("ItemUnlockPopup - item " + std::to_string(unlockId) + " is not in the " +
                                   std::string(UnlockableContentTypeName(itemType)) + " catalogue");

@@ -58,6 +58,7 @@ engine::TweenHandle SlideAnchoredY(engine::RectTransform& rect, float y, float d
 engine::Coroutine CountOver(float duration, std::function<void(float)> step) {
     for (float t = 0.0f; t < duration; t += engine::Time::deltaTime()) {
         step(t);
+        CoinCount::onStep.Invoke(t / duration);
         co_await engine::NextFrame();
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/async/Coroutine.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/TweenHandle.h"
@@ -34,6 +35,12 @@ std::string MultiplierText(float multiplier, const engine::CultureInfo* culture)
 engine::TweenHandle FadeGroup(engine::CanvasGroup& group, float alpha, float duration);
 // Slides a rectangle's anchored y to `y` over `duration` seconds, OutQuad; dies with the rectangle.
 engine::TweenHandle SlideAnchoredY(engine::RectTransform& rect, float y, float duration);
+
+// Every frame of any CountOver, with the fraction of its duration done (0 to below 1): what the count-up's
+// ticking listens to.
+struct CoinCount {
+    static inline engine::Event<float> onStep;
+};
 
 // Calls `step(t)` once per frame with t the seconds elapsed since the start (0 on the first frame), for as
 // long as t is below `duration`; the caller writes its final value afterwards. Frame time is scaled time.

@@ -12,7 +12,11 @@
 #include "content/HeadlessGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -22,11 +26,14 @@
 #include "game/core/ApplicationManager.h"
 #include "game/levels/Level.h"
 #include "game/objects/Gem.h"
+#include "game/player/Player.h"
 #include "game/ui/MainSceneUIManager.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/home/MainPanel.h"
 #include "game/ui/results/LosePopup.h"
 #include "game/ui/results/WinPopup.h"
+#include "game/ui/settings/PausePopup.h"
+#include "game/ui/settings/SettingsPopup.h"
 #include "game/ui/shop/ShopPanel.h"
 
 namespace {
@@ -191,6 +198,68 @@ TEST_F(ScreenLayout, TheLosePopupReadsWellWithBothButtons) {
     ASSERT_TRUE(Until([&] { return popup.closeButton()->gameObject().activeInHierarchy(); }, 8.0f));
     game.Frames(30);
     EXPECT_EQ(LayoutFaults(*game.runtime, popup.gameObject()), "");
+}
+
+// The waiting character as the main camera draws it: the screen box (pixels) around every mesh under it.
+engine::Rect CharacterOnScreen(const Player& player) {
+    const engine::Camera* camera = engine::Camera::main();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const engine::MeshFilter* filter : player.gameObject().GetComponentsInChildren<engine::MeshFilter>()) {
+        if (!camera || !filter->sharedMesh() || !filter->GetComponent<engine::MeshRenderer>()) continue;
+        const engine::Bounds& b = filter->sharedMesh()->bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vector3 local = b.center + engine::Vector3((corner & 1) ? b.extents.x : -b.extents.x,
+                                                                     (corner & 2) ? b.extents.y : -b.extents.y,
+                                                                     (corner & 4) ? b.extents.z : -b.extents.z);
+            const engine::Vector3 p = camera->WorldToScreenPoint(filter->transform().TransformPoint(local));
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    }
+    return x1 < x0 ? engine::Rect{} : engine::Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// The home screen after the first win, from a 4:3 tablet to a 9:21 phone: the start hint stays off the
+// level gauges, the upgrade offers stay off the waiting character, and every label and button reads well.
+TEST_F(ScreenLayout, TheHomeScreenHoldsFromFourByThreeToNineByTwentyOne) {
+    ApplicationManager::datas().setLevel(1);
+    ApplicationManager::datas().setSoftCurrency(60);
+    auto& home = ui->OpenPanel<UI::MainPanel>(true, false);
+    home.LauchLevel();
+    const std::pair<int, int> screens[] = {{1440, 1920}, {1080, 1920}, {1080, 2340}, {1080, 2520}};
+    for (const auto& [width, height] : screens) {
+        engine::Screen::SetSize(width, height);
+        game.Frames(90);
+        const std::string at = std::to_string(width) + " x " + std::to_string(height);
+        const auto box = [&](const char* name) {
+            engine::GameObject* object = FindUnder(home.gameObject(), name);
+            EXPECT_NE(object, nullptr) << name;
+            return object ? object->GetComponent<engine::RectTransform>()->screenRect() : engine::Rect{};
+        };
+        EXPECT_FALSE(Overlap(box("StartArea"), box("GaugeBand"))) << at << ": the start hint covers the gauges";
+        ASSERT_NE(GameManager::level(), nullptr);
+        const engine::Rect character = CharacterOnScreen(*GameManager::level()->player());
+        ASSERT_GT(character.height, 0.0f) << at;
+        for (const char* offer : {"UpgradePunchSlot", "UpgradeEarningsSlot", "StartArea"})
+            EXPECT_FALSE(Overlap(box(offer), character)) << at << ": " << offer << " covers the character";
+        EXPECT_EQ(LayoutFaults(*game.runtime, home.gameObject()), "") << at;
+    }
+}
+
+TEST_F(ScreenLayout, TheSettingsAndPausePopupsAndTheFirstRunReadWell) {
+    for (UI::AUIPopup* popup : {static_cast<UI::AUIPopup*>(&ui->GetPopup<UI::SettingsPopup>()),
+                                static_cast<UI::AUIPopup*>(&ui->GetPopup<UI::PausePopup>())}) {
+        ui->OpenPopup(*popup);
+        game.Frames(30);
+        EXPECT_EQ(LayoutFaults(*game.runtime, popup->gameObject()), "") << popup->gameObject().name();
+        ui->CloseActivePopup(true);
+        game.Frames(2);
+    }
+    // The first level's run, its colour lesson shown with the run's money display.
+    game.DragToStartTheRun();
+    Gem::onGemCollected.Invoke(1.0f);
+    game.Frames(60);
+    ASSERT_NE(ui->currentPanel(), nullptr);
+    EXPECT_EQ(LayoutFaults(*game.runtime, ui->currentPanel()->gameObject()), "") << "the first run";
 }
 
 }  // namespace
