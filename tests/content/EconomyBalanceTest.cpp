@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(ArrivalHealth, EconomyBalance,
 TEST(EconomyPrices, RiseWithEveryLevelWithoutWrappingThe32BitRule) {
     const GameConfig config = Shipped();
     for (UpgradeType kind : {UpgradeType::END_PUNCH, UpgradeType::EARNINGS_MULTIPLIER}) {
-        // Eighty levels: well past the thirty punch levels the strongest model player buys in fifty levels.
+        // Eighty levels: past the 58 punch levels the strongest model player buys in two hundred levels.
         // A price that wrapped would fall.
         uint32_t previous = 0;
         for (uint32_t level = 0; level <= 80; ++level) {
@@ -207,7 +207,7 @@ uint32_t ExactPrice(const Upgrade& row, uint64_t level) {
 
 TEST(EconomyPrices, NeverFallAndHoldAtTheLargest32BitPriceAtAnyLevel) {
     const GameConfig config = Shipped();
-    // Every level to ten thousand (the punch price passes the 32-bit range at level 85), then levels spread
+    // Every level to ten thousand (the prices pass the 32-bit range at level 10 737), then levels spread
     // up to the largest a save can hold.
     std::vector<uint32_t> levels;
     for (uint32_t level = 0; level <= 10000; ++level) levels.push_back(level);
