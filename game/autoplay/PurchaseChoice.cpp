@@ -1,3 +1,5 @@
+// The built-in player's purchase choice, and the offers it reads off the saved game by the shop's own
+// price rule.
 #include "game/autoplay/PurchaseChoice.h"
 
 #include "game/core/ApplicationManager.h"

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <optional>
-#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
