@@ -147,6 +147,7 @@ std::optional<PlayTry> ParsePlayLine(std::string_view line, std::string* error) 
         t.spent = j.at("spent").get<uint64_t>();
         t.coins = j.at("coins").get<uint64_t>();
         t.upgrades = j.at("upgrades").get<std::array<int, 2>>();
+        if (j.contains("shopLeft")) t.shopLeft = j.at("shopLeft").get<int>();
         return t;
     } catch (const std::exception& e) {
         if (error) *error = e.what();
@@ -179,6 +180,10 @@ SkillFigures ComputeSkillFigures(const std::string& skill, const std::vector<See
     }
     figures.skill = skill;
     figures.seeds = static_cast<int>(runs.size());
+    for (const SeedRun& run : runs) {
+        const auto out = std::find_if(run.tries.begin(), run.tries.end(), [](const PlayTry& t) { return t.shopLeft == 0; });
+        figures.shopBoughtOut.push_back(out == run.tries.end() ? std::nullopt : std::optional<int32_t>(out->level));
+    }
     for (const auto& [level, seedLevels] : byLevel) {
         LevelFigures f;
         f.level = level;
@@ -259,6 +264,9 @@ nlohmann::ordered_json FiguresAsJson(const std::vector<SkillFigures>& skills, co
         }
         skill["bands"] = std::move(bands);
         skill["roadLossesByPattern"] = s.roadLossesByPattern;
+        nlohmann::ordered_json boughtOut = nlohmann::ordered_json::array();
+        for (const auto& level : s.shopBoughtOut) boughtOut.push_back(level ? nlohmann::ordered_json(*level) : nullptr);
+        skill["shopBoughtOut"] = std::move(boughtOut);
         all[s.skill] = std::move(skill);
     }
     report["skills"] = std::move(all);
@@ -294,6 +302,10 @@ std::string FiguresTable(const std::vector<SkillFigures>& skills) {
                 table += (i == 0 ? " " : ", ") + worst[i].first + " " + std::to_string(worst[i].second);
             table += '\n';
         }
+        // Levels numbered from 1 as in the rows; "-" for a seed whose shop still had items at its last level.
+        std::string boughtOut = "  shop bought out after level, per seed:";
+        for (const auto& level : s.shopBoughtOut) boughtOut += level ? " " + std::to_string(*level + 1) : std::string(" -");
+        table += boughtOut + "\n";
     }
     return table;
 }

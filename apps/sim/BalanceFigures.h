@@ -29,6 +29,7 @@ struct PlayTry {
     uint64_t spent = 0;
     uint64_t coins = 0;                 // the balance after the try
     std::array<int, 2> upgrades{};      // punch and earnings levels after the try
+    std::optional<int> shopLeft;        // shop items still to be bought after it (lines that carry it)
 };
 
 // One play line read back; none (and `error`) when it is not a play line.
@@ -96,6 +97,8 @@ struct SkillFigures {
     std::vector<LevelFigures> levels;   // by level index, only levels some seed played
     std::vector<BandFigures> bands;
     std::map<std::string, int> roadLossesByPattern;   // over every level: where on the road tries ended
+    // Per seed, in the runs' order: the level (index) after which the shop had nothing left to buy, or none.
+    std::vector<std::optional<int32_t>> shopBoughtOut;
 };
 
 SkillFigures ComputeSkillFigures(const std::string& skill, const std::vector<SeedRun>& runs, int bandSize = 10);

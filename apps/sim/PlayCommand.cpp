@@ -175,6 +175,7 @@ nlohmann::ordered_json AsJson(const Autoplay::LevelOutcome& o) {
     line["spent"] = o.spent;
     line["coins"] = o.coins;
     line["upgrades"] = o.upgrades;
+    line["shopLeft"] = o.shopLeft;
     line["itemOffered"] = o.itemOffered;
     line["itemClaimed"] = o.itemClaimed;
     return line;

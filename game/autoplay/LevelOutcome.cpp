@@ -124,6 +124,10 @@ void LevelRecorder::Finish() {
     const GameDatas& datas = ApplicationManager::datas();
     outcome.coins = datas.softCurrency();
     outcome.upgrades = {datas.GetUpgradeLevel(UpgradeType::END_PUNCH), datas.GetUpgradeLevel(UpgradeType::EARNINGS_MULTIPLIER)};
+    outcome.shopLeft = 0;
+    for (int kind = 0; kind < kUnlockableContentTypeCount; ++kind)
+        outcome.shopLeft += static_cast<int32_t>(
+            datas.GetUnlockableContentIndexes(static_cast<UnlockableContentType>(kind), ClaimType::Shop, false).size());
     if (const UI::ItemUnlockPopup* offer = m_offer.get())
         outcome.itemClaimed = datas.IsContentUnlocked(offer->unlockItemType(), offer->unlockableContentId());
     m_finished.push_back(std::move(outcome));

@@ -1,9 +1,10 @@
 // What happened in each level the main scene played: which level it was, how it ended (and what killed the
 // character), how far the character got, its health at the boss, the boss's health, the multiplier and gems
-// won, the run's game time, the revives, the coins credited and spent, the balance and upgrade levels after
-// it, and the item offered. A level's record closes when the level goes (the result popup has credited its
-// coins by then), so a revived loss and its later end are one record. Gathered from the game's class-level
-// events and state by reading only; the headless runner's play command prints one record per level.
+// won, the run's game time, the revives, the coins credited and spent, the balance, upgrade levels and
+// shop items left after it, and the item offered. A level's record closes when the level goes (the result
+// popup has credited its coins by then), so a revived loss and its later end are one record. Gathered from
+// the game's class-level events and state by reading only; the headless runner's play command prints one
+// record per level.
 #pragma once
 
 #include <array>
@@ -49,6 +50,7 @@ struct LevelOutcome {
     uint64_t spent = 0;          // coins spent while it was loaded: upgrades and shop unlocks before the run
     uint64_t coins = 0;          // the balance when the level went
     std::array<int, 2> upgrades{};   // levels of END_PUNCH and EARNINGS_MULTIPLIER then
+    int32_t shopLeft = 0;            // and the shop items, of every tab, still to be bought
     bool itemOffered = false;    // the item unlock popup was shown after the run
     bool itemClaimed = false;    // and its item was owned when the level went
 };

@@ -5,12 +5,11 @@
 
 #include <array>
 #include <optional>
-#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "game/autoplay/PurchaseChoice.h"
 #include "game/core/ApplicationManager.h"
-#include "game/core/GameConfig.h"
 #include "game/core/GameDatas.h"
 #include "game/ui/AUIManager.h"
 #include "game/ui/home/MainPanel.h"
@@ -36,42 +35,6 @@ constexpr int kMaxWaitFrames = 180;      // for a button the state says should c
 constexpr std::array<const char*, 3> kTabButtons = {"Shop_DanceTabBtn", "Shop_FinisherTabBtn", "Shop_AccessoryTabBtn"};
 constexpr std::array<const char*, 3> kRandomButtons = {"Shop_UnlockRndBtn - Dance", "Shop_UnlockRndBtn - Finisher",
                                                        "Shop_UnlockRndBtn - Accessory"};
-
-size_t OwnedCount(const GameDatas& datas, UnlockableContentType kind) {
-    switch (kind) {
-        case UnlockableContentType::Danse: return datas.unlockedDances().size();
-        case UnlockableContentType::Finisher: return datas.unlockedFinishers().size();
-        case UnlockableContentType::Accessory: return datas.unlockedAccessories().size();
-    }
-    return 0;
-}
-
-// A tab whose random unlock the player can pay for now, the tab shown first.
-std::optional<int> AffordableShopTab(int currentTab) {
-    const GameDatas& datas = ApplicationManager::datas();
-    const GameSettings& game = ApplicationManager::config().game;
-    for (int step = 0; step < kUnlockableContentTypeCount; ++step) {
-        const int tab = (currentTab + step) % kUnlockableContentTypeCount;
-        const auto kind = static_cast<UnlockableContentType>(tab);
-        if (datas.GetUnlockableContentIndexes(kind, ClaimType::Shop, false).empty()) continue;
-        const int price = OwnedCount(datas, kind) > 1 ? game.classicBuyPrice : game.firstBuyPrice;
-        if (price >= 0 && datas.softCurrency() >= static_cast<uint64_t>(price)) return tab;
-    }
-    return std::nullopt;
-}
-
-// The upgrade kinds the player can pay for now, the lower level first; none before the first win.
-std::vector<std::pair<UpgradeType, const char*>> AffordableUpgrades() {
-    const GameDatas& datas = ApplicationManager::datas();
-    std::vector<std::pair<UpgradeType, const char*>> kinds = {{UpgradeType::END_PUNCH, "UpgradePunchButton"},
-                                                              {UpgradeType::EARNINGS_MULTIPLIER, "UpgradeEarningsButton"}};
-    if (datas.level() <= 0) return {};
-    if (datas.GetUpgradeLevel(kinds[1].first) < datas.GetUpgradeLevel(kinds[0].first)) std::swap(kinds[0], kinds[1]);
-    std::erase_if(kinds, [&](const auto& kind) {
-        return datas.softCurrency() < ApplicationManager::config().GetUpgradeTotalCost(kind.first);
-    });
-    return kinds;
-}
 
 }  // namespace
 
@@ -153,9 +116,10 @@ bool ScreenPilot::OnPopup(UI::AUIPopup& popup) {
 
 bool ScreenPilot::OnShop(UI::ShopPanel& shop) {
     if (!shop.CanClick()) return true;   // an unlock is being shown
-    const std::optional<int> tab = m_shopTaps < kMaxShopTaps && m_shopIdleFrames < kMaxWaitFrames
-                                       ? AffordableShopTab(shop.currentPageIndex())
-                                       : std::nullopt;
+    // The shop's tab of the cheapest affordable purchase; none when that is an upgrade (back home for it).
+    std::optional<int> tab;
+    if (m_shopTaps < kMaxShopTaps && m_shopIdleFrames < kMaxWaitFrames)
+        if (const auto next = NextPurchase()) tab = ShopTab(next->what);
     if (!tab) {
         TapIfPressable("Shop_QuitBtn");
         return true;
@@ -170,26 +134,24 @@ bool ScreenPilot::OnShop(UI::ShopPanel& shop) {
     return true;
 }
 
+std::optional<PurchaseOffer> ScreenPilot::NextPurchase() const {
+    if (!m_choices.upgrade && !m_choices.shop) return std::nullopt;
+    return CheapestAffordable(CurrentOffers(m_choices.upgrade, m_choices.shop), ApplicationManager::datas().softCurrency());
+}
+
 bool ScreenPilot::OnHome() {
-    if (m_choices.upgrade && m_upgradeTaps < kMaxUpgradeTaps) {
-        const auto kinds = AffordableUpgrades();
-        for (const auto& [kind, name] : kinds)
-            if (TapIfPressable(name)) {
-                ++m_upgradeTaps;
-                m_shopIdleFrames = 0;
-                return true;
-            }
-        if (!kinds.empty() && m_shopIdleFrames++ < kMaxWaitFrames) return true;   // its button shows in a moment
+    const std::optional<PurchaseOffer> next = NextPurchase();
+    if (!next) return false;
+    const bool item = ShopTab(next->what).has_value();
+    int& taps = item ? m_shopTaps : m_upgradeTaps;
+    if (taps >= (item ? kMaxShopTaps : kMaxUpgradeTaps)) return false;
+    const char* button = item ? "ShopButton" : next->what == Purchase::Punch ? "UpgradePunchButton" : "UpgradeEarningsButton";
+    if (TapIfPressable(button)) {
+        ++taps;
+        m_shopIdleFrames = 0;
+        return true;
     }
-    if (m_choices.shop && m_shopTaps < kMaxShopTaps && AffordableShopTab(1)) {
-        if (TapIfPressable("ShopButton")) {
-            ++m_shopTaps;
-            m_shopIdleFrames = 0;
-            return true;
-        }
-        if (m_shopIdleFrames++ < kMaxWaitFrames) return true;
-    }
-    return false;
+    return m_shopIdleFrames++ < kMaxWaitFrames;   // its button shows in a moment
 }
 
 bool ScreenPilot::Step(bool homeReady) {

@@ -1,16 +1,19 @@
 // The autoplay player's eyes and finger on the screens around a run: on the home screen it buys upgrades
-// and shop unlocks when told to and can pay; after a run it goes through the item unlock, win and lose
-// popups (taking the rewarded ×3, the advert claim and one revive per level when an advert can be had,
-// else collecting, declining and giving up); a pause it resumes; while an advert plays it waits. Every
-// choice is a tap on a button it can see; it reads the game only to decide. Owned by AutoplayPlayer, which runs the road.
+// and shop unlocks when told to and can pay, the cheapest first; after a run it goes through the item
+// unlock, win and lose popups (taking the rewarded ×3, the advert claim and one revive per level when an
+// advert can be had, else collecting, declining and giving up); a pause it resumes; while an advert plays it
+// waits. Every choice is a tap on a button it can see; it reads the game only to decide. Owned by
+// AutoplayPlayer, which runs the road.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/autoplay/ButtonPresser.h"
+#include "game/autoplay/PurchaseChoice.h"
 
 namespace engine {
 class Runtime;
@@ -31,8 +34,10 @@ class AutoplayFinger;
 
 struct ScreenChoices {
     bool collectX3 = false;   // take the rewarded ×3 on the win popup when an advert can be shown
-    bool upgrade = false;     // buy an upgrade on the home screen whenever one is affordable
-    bool shop = false;        // use the shop's random unlock whenever it is affordable
+    // Between runs, buy the cheapest affordable purchase, one at a time, among the upgrades (`upgrade`) and
+    // the shop's random unlocks (`shop`).
+    bool upgrade = false;
+    bool shop = false;
     int revivesPerLevel = 1;  // rewarded revives tried per level before giving up
 };
 
@@ -58,6 +63,8 @@ private:
     bool OnPopup(UI::AUIPopup& popup);
     bool OnShop(UI::ShopPanel& shop);
     bool OnHome();
+    // The cheapest purchase the choices allow and the balance pays for now.
+    std::optional<PurchaseOffer> NextPurchase() const;
     // Presses the named button if it can be pressed now; whether it did.
     bool TapIfPressable(std::string_view name);
     bool Settling();

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ using Tolvane::Sim::SeedRun;
 
 // A play line as the play command prints it (the fields the report does not read included).
 std::string Line(int level, bool won, double health, double boss, double multiplier, uint64_t credited, uint64_t coins,
-                 int punch, int earnings) {
+                 int punch, int earnings, int shopLeft = 5) {
     nlohmann::ordered_json j;
     j["level"] = level;
     j["name"] = "level_" + std::to_string(level);
@@ -41,6 +42,7 @@ std::string Line(int level, bool won, double health, double boss, double multipl
     j["spent"] = 0;
     j["coins"] = coins;
     j["upgrades"] = {punch, earnings};
+    j["shopLeft"] = shopLeft;
     j["itemOffered"] = false;
     j["itemClaimed"] = false;
     return j.dump();
@@ -153,6 +155,27 @@ TEST(BalanceFigures, BandsSplitAtTensAndTheJsonAndChartCarryEveryLevel) {
     EXPECT_NE(svg.find("perfect (1 seeds)"), std::string::npos) << "the legend names the skill";
     EXPECT_NE(svg.find(Tolvane::Sim::SkillColour("perfect")), std::string::npos);
     EXPECT_NE(svg.find(">10K<"), std::string::npos) << "the income axis is labelled in decades";
+}
+
+TEST(BalanceFigures, TheShopIsBoughtOutAtTheFirstLevelThatLeftNothingInItPerSeed) {
+    // Seed 1 empties the shop at level 2 (its index) and keeps it empty; seed 2 never does; seed 3's lines
+    // come from a player that does not say.
+    nlohmann::json silent = nlohmann::json::parse(Line(0, true, 1, 1, 1, 1, 1, 0, 0, 0));
+    silent.erase("shopLeft");
+    const auto f = ComputeSkillFigures(
+        "casual", {SeedOf(1, {Line(0, true, 1, 1, 1, 1, 1, 0, 0, 3), Line(1, false, 1, 1, 1, 0, 1, 0, 0, 1),
+                              Line(1, true, 1, 1, 1, 1, 1, 0, 0, 1), Line(2, true, 1, 1, 1, 1, 1, 0, 0, 0),
+                              Line(3, true, 1, 1, 1, 1, 1, 0, 0, 0)}),
+                   SeedOf(2, {Line(0, true, 1, 1, 1, 1, 1, 0, 0, 2), Line(1, true, 1, 1, 1, 1, 1, 0, 0, 1)}),
+                   SeedOf(3, {silent.dump()})});
+    ASSERT_EQ(f.shopBoughtOut.size(), 3u);
+    EXPECT_EQ(f.shopBoughtOut[0], 2);
+    EXPECT_EQ(f.shopBoughtOut[1], std::nullopt);
+    EXPECT_EQ(f.shopBoughtOut[2], std::nullopt);
+    const auto json = Tolvane::Sim::FiguresAsJson({f}, {});
+    EXPECT_EQ(json["skills"]["casual"]["shopBoughtOut"], nlohmann::json::parse("[2, null, null]"));
+    const std::string table = Tolvane::Sim::FiguresTable({f});
+    EXPECT_NE(table.find("shop bought out after level, per seed: 3 - -\n"), std::string::npos) << table;
 }
 
 TEST(BalanceFigures, TheStopRuleEndsARunAtItsLevelsOrAtALevelItCannotPass) {

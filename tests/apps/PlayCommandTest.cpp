@@ -138,6 +138,29 @@ TEST(PlayCommand, GoesThroughTheScreensWithCreditsSaveAndAnalyticsInAgreement) {
     EXPECT_GT(saved["unlockedDances"].size() + saved["unlockedAccessories"].size(), 1u) << "the shop's random unlock is used";
 }
 
+TEST(PlayCommand, BetweenRunsThePlayerBuysTheCheapestPurchaseFirstOneAtATime) {
+    // The fixture's prices at upgrade levels 3 and 3: punch 350, earnings 435, a shop item 100 while at most
+    // one of its kind is owned (one dance and one finisher come with a new save, no accessory). 400 coins
+    // buy four items at 100 (a dance, a finisher and two accessories), each the cheapest offer when chosen;
+    // a player spending on the upgrades first would take the punch and be left with 50.
+    ScratchDir data;
+    const nlohmann::json save = {{"level", 1}, {"softCurrency", 400}, {"upgradesLevels", {3, 3}}};
+    std::ofstream(data / "product.sav", std::ios::binary) << *Tolvane::EncodeSaveFile(save.dump());
+    const Result r = Play({"--levels", "1", "--seed", "5", "--ads", "never", "--upgrade", "--shop", "--data-dir",
+                           data.Path().string(), "--content", kFixture});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto lines = soak_checks::ParseLines(r.out);
+    ASSERT_EQ(lines.size(), 1u) << r.out;
+    EXPECT_EQ(lines[0]["spent"], 400) << r.out;
+    EXPECT_EQ(lines[0]["upgrades"], nlohmann::json::parse("[3, 3]")) << r.out;
+    const nlohmann::json saved = soak_checks::ReadSave(data.Path());
+    EXPECT_EQ(saved["unlockedDances"].size(), 2u);
+    EXPECT_EQ(saved["unlockedFinishers"].size(), 2u);
+    EXPECT_EQ(saved["unlockedAccessories"].size(), 2u);
+    // The fixture sells 6 dances, 5 finishers and 6 accessories; the first dance and finisher were owned.
+    EXPECT_EQ(lines[0]["shopLeft"], 5 + 4 + 6 - 4) << "the line counts what the shop still sells";
+}
+
 TEST(PlayCommand, WithoutARewardedVideoTheWinIsCollectedOnce) {
     // No advert ready, or one that ends without its reward: the ×3 is not had, and the plain collect follows.
     for (const char* ads : {"never", "fail"}) {
