@@ -2,6 +2,8 @@
 // collects its gems, the high-score banner, and the fall that reports the climax.
 #include "game/boss/Boss.h"
 
+#include <algorithm>
+
 #include "engine/async/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -48,7 +50,9 @@ void Boss::Awake() {
     if (auto* o = m_baseFXs.get()) o->SetActive(!swapped);
     if (auto* o = m_abTestModel.get()) o->SetActive(swapped);
     if (auto* o = m_abFXs.get()) o->SetActive(swapped);
+    if (auto* group = m_originCanvasGroup.get()) m_plateScale = group->transform().localScale();
     if (auto* constraint = m_positionConstraint.get()) {
+        m_plateOffset = constraint->translationOffset;
         const int hidden = swapped ? 0 : 1;
         PositionConstraint::ConstraintSource source = constraint->GetSource(hidden);
         source.weight = 0.0f;
@@ -61,6 +65,12 @@ void Boss::Awake() {
         if (!flags.empty())
             icon->setSprite(flags[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(flags.size())))]);
     }
+}
+
+void Boss::FitNamePlate(float modelScale) {
+    const float scale = std::max(modelScale, 0.0f);
+    if (auto* constraint = m_positionConstraint.get()) constraint->translationOffset = m_plateOffset * scale;
+    if (auto* group = m_originCanvasGroup.get()) group->transform().setLocalScale(m_plateScale * std::max(1.0f, scale * 0.7f));
 }
 
 void Boss::Update() {

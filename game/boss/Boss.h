@@ -36,6 +36,9 @@ public:
     void Fall(engine::GameObject* crown);
     // The name plate's opacity to value over duration, InOutSine.
     void FadeOriginGroup(float value, float duration);
+    // The name plate keeps above the head of a boss of that model scale, and grows with it so it stays legible
+    // from the duel camera, which stands further back from bigger fighters.
+    void FitNamePlate(float modelScale);
     engine::Coroutine HideCrownAfterDelay(float delay, engine::Ref<engine::GameObject> crown);
     // FinisherWall.onInit.
     void OnFinisherWallInit(float highScorePositionY);
@@ -69,6 +72,8 @@ private:
     engine::TemplateRef m_fireWork;
     engine::Ref<PositionConstraint> m_positionConstraint;   // source 0 base model, 1 alternative
     engine::Ref<engine::CanvasGroup> m_originCanvasGroup;
+    engine::Vector3 m_plateOffset{0.0f};   // the constraint's authored offset, for a boss of scale 1
+    engine::Vector3 m_plateScale{1.0f};    // the plate's authored scale
     engine::Ref<engine::Text> m_bossName;
     engine::Ref<engine::Image> m_bossIcon;
     float m_posToReachToHighscore = 0.0f;

@@ -79,6 +79,11 @@ private:
     void OnPlayerDeath();
     void ResetBoss();   // Player.onPlayerReviveDuringBoss
     void SetupCamera();
+    // The boss camera frames both fighters at the sizes they meet with; the finisher camera, until the
+    // finishing blow sends the boss up, frames them from the side.
+    void FrameFighters();
+    // The finisher camera goes back to following the flying boss with its authored offsets.
+    void FollowFlight();
 
     engine::Coroutine WinDelayed();
     engine::Coroutine RestartBossAfterDelay(float delay);
@@ -134,6 +139,13 @@ private:
     float m_timer = 0.0f;        // not reset at the fight's start nor after a revive
     bool m_battleReady = false;
     bool m_levelEnd = false;     // cleared only by RestartBossAfterDelay and OnRetry
+    engine::Vector3 m_playerTargetRest{0.0f};   // the character's fight place for scale 1 (the character scales it)
+    engine::Vector3 m_flightOffset{0.0f};       // the finisher camera's authored follow and aim offsets
+    engine::Vector3 m_flightAim{0.0f};
+    engine::Vector3 m_finishView{0.0f};         // the finishing beat's view, in the arena's axes
+    engine::Vector3 m_finishAim{0.0f};
+    engine::Vector3 m_defeatView{0.0f};         // the boss's own finisher, from behind the boss
+    engine::Vector3 m_defeatAim{0.0f};
 
     std::vector<engine::Subscription> m_subscriptions;
 };

@@ -41,6 +41,7 @@ void BossZone::OnPlayerFinisherContact(float height) {
         animator->SetBool("Flying", true);
         animator->setSpeed(1.0f);
     }
+    FollowFlight();
     Boss* body = boss.get();
     if (!body) return;
     body->setIsFlying(true);
@@ -74,6 +75,16 @@ void BossZone::OnPlayerFinisherContact(float height) {
         lines->emission().rateOverTime = 120.0f;
         lines->main().startColor = preset.mainColor;
     }
+}
+
+void BossZone::FollowFlight() {
+    auto* camera = m_finisherVCamera.get();
+    if (!camera) return;
+    engine::Transform* bossBody = boss ? &boss->transform() : nullptr;
+    camera->setFollow(bossBody);
+    camera->setLookAt(bossBody);
+    camera->body().followOffset = m_flightOffset;
+    camera->aim().trackedObjectOffset = m_flightAim;
 }
 
 engine::Coroutine BossZone::WinDelayed() {
@@ -118,7 +129,13 @@ void BossZone::OnPlayerDeath() {
         engine::Tweens::LocalRotate(t, turned, 0.4f).SetEase(engine::Ease::InOutSine);
     }
     if (engine::Animator* animator = m_bossAnimator()) animator->setUpdateMode(preset.updateMode);
-    if (auto* camera = m_bossWinVCamera.get()) camera->setPriority(25);
+    if (auto* camera = m_bossWinVCamera.get()) {
+        camera->setFollow(&transform());
+        camera->setLookAt(&transform());
+        camera->body().followOffset = m_defeatView;
+        camera->aim().trackedObjectOffset = transform().rotation() * m_defeatAim;
+        camera->setPriority(25);
+    }
     if (auto* wall = m_finisherWall.get()) wall->gameObject().SetActive(false);
 }
 
