@@ -146,6 +146,7 @@ struct EditorValues<ColorChangeArea> {
     TOLVANE_CONTENT_FIELD(m_dust)
     TOLVANE_CONTENT_FIELD(m_aura)
     TOLVANE_CONTENT_FIELD(m_pulse)
+    TOLVANE_CONTENT_FIELD(m_panel)
 };
 
 template <>
