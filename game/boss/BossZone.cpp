@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneLights.h"
+#include "engine/tween/PunchTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/boss/Boss.h"
@@ -24,6 +25,7 @@
 #include "game/levels/GameManager.h"
 #include "game/levels/Level.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerEffect.h"
 #include "game/ui/results/LosePopup.h"
 
 namespace Tolvane {
@@ -240,8 +242,19 @@ void BossZone::OnBossHit(int hitFXIndex) {
     onBossPunch.Invoke(m_damages);
 }
 
+void BossZone::HitReaction() {
+    if (PlayerEffect* effect = m_bossEffect()) effect->Highlight(true, engine::Color::White(), 0.8f, true);
+    engine::Animator* animator = m_bossAnimator();
+    if (!animator || m_bossHealth <= 0.0f) return;   // a knocked-out boss is on its way up, not to be jolted
+    engine::Transform& model = animator->transform();
+    m_hitJolt.Kill();
+    model.setLocalPosition(engine::Vector3(0.0f));   // jolts add to where they start: start each from rest
+    m_hitJolt = engine::Tweens::PunchPosition(model, -engine::kVectorForward * (0.15f * model.localScale().x), 0.25f, 2, 0.5f);
+}
+
 void BossZone::OnPlayerPunch(float damages, bool headHit) {
     if (engine::Animator* animator = m_bossAnimator()) animator->SetTrigger(headHit ? "HeadHit" : "StomachHit");
+    HitReaction();
     if (!m_levelEnd) setBossHealth(m_bossHealth - damages);
 }
 

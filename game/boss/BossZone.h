@@ -10,6 +10,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "engine/tween/TweenHandle.h"
 #include "game/levels/EditorValues.h"
 #include "game/levels/LevelInfo.h"
 
@@ -84,6 +85,8 @@ private:
     void FrameFighters();
     // The finisher camera goes back to following the flying boss with its authored offsets.
     void FollowFlight();
+    // Every punch that lands shows on the boss: a white flash and a jolt away from the character.
+    void HitReaction();
 
     engine::Coroutine WinDelayed();
     engine::Coroutine RestartBossAfterDelay(float delay);
@@ -146,6 +149,7 @@ private:
     engine::Vector3 m_finishAim{0.0f};
     engine::Vector3 m_defeatView{0.0f};         // the boss's own finisher, from behind the boss
     engine::Vector3 m_defeatAim{0.0f};
+    engine::TweenHandle m_hitJolt;              // the running jolt, killed before the next one starts
 
     std::vector<engine::Subscription> m_subscriptions;
 };
