@@ -155,6 +155,12 @@ private:
     engine::Coroutine StartDuelAfterDelay();
     // After the boss's finishing blow: wait 1.5 s, LevelFailed, dead.
     engine::Coroutine FailAfterDelay();
+    // A death on the road: kDeathBeatSeconds of unscaled time, slowed nearly to a stop and back, then
+    // LevelFailed.
+    engine::Coroutine DeathBeat();
+    static constexpr float kDeathBeatSeconds = 0.5f;
+    static constexpr float kDeathBeatTimeScale = 0.1f;
+    void EndDeathBeat();
     // The boss-won list entry in a bonus slot (Left to the implementer: that list may be empty; choose a
     // fallback such as the selected finisher), else GameDatas.selectedFinisher.
     const FinisherPreset& CurrentFinisherPreset() const;
@@ -230,6 +236,8 @@ private:
     float m_incrementalHeight = 0.0f;
     int32_t m_hitCount = 0;
     engine::TweenHandle m_windUpTween;   // the running draw-back, killed before the next one starts
+    engine::CoroutineHandle m_deathBeat;  // the running death beat, if any
+    engine::TweenHandle m_deathBeatTween;
 
 public:
     float radius = 0.0f;   // editor: half-width that shrinks the lane
