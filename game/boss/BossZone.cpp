@@ -24,6 +24,7 @@
 #include "game/core/CheatCanvas.h"
 #include "game/levels/GameManager.h"
 #include "game/levels/Level.h"
+#include "game/player/InputManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerEffect.h"
 #include "game/ui/results/LosePopup.h"
@@ -223,6 +224,7 @@ void BossZone::OnBossReached(engine::Vector3 /*pos*/, float /*f*/) {
 // --- the fight ---------------------------------------------------------------------------------------
 
 void BossZone::Update() {
+    if (m_flightSkippable && InputControllers::InputManager::touchDown()) SkipFlight();
     if (!m_battleReady || m_levelEnd) return;
     if (m_timer > 1.0f / m_attackSpeed) {
         if (engine::Animator* animator = m_bossAnimator()) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/async/Coroutine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/MathTypes.h"
@@ -85,6 +86,12 @@ private:
     void FrameFighters();
     // The finisher camera goes back to following the flying boss with its authored offsets.
     void FollowFlight();
+    // From the second won level on, a tap during the boss's flight cuts it and the fall short: the boss is
+    // at its peak at once with everything it would have broken and collected, lands, and the level is won
+    // soon after with the same multiplier and reward.
+    void SkipFlight();
+    engine::Coroutine WinAfterSkip();
+    static constexpr float kLandedLookSeconds = 0.75f;
     // Every punch that lands shows on the boss: a white flash and a jolt away from the character.
     void HitReaction();
 
@@ -149,6 +156,10 @@ private:
     engine::Vector3 m_finishAim{0.0f};
     engine::Vector3 m_defeatView{0.0f};         // the boss's own finisher, from behind the boss
     engine::Vector3 m_defeatAim{0.0f};
+    engine::TweenHandle m_flightTween;
+    engine::CoroutineHandle m_winDelayed;
+    float m_flightHeight = 0.0f;
+    bool m_flightSkippable = false;
     engine::TweenHandle m_hitJolt;              // the running jolt, killed before the next one starts
 
     std::vector<engine::Subscription> m_subscriptions;

@@ -56,7 +56,10 @@ void BossZone::OnPlayerFinisherContact(float height) {
         }
     }
 
-    engine::Tweens::MoveY(body->transform(), height, 4.0f)
+    m_flightHeight = height;
+    // A first win plays the whole flight; after it, the player may tap through.
+    m_flightSkippable = ApplicationManager::datas().level() >= 1;
+    m_flightTween = engine::Tweens::MoveY(body->transform(), height, 4.0f)
         .SetEase(engine::Ease::OutSine)
         .SetLink(gameObject())
         .OnComplete([this] {
@@ -65,7 +68,7 @@ void BossZone::OnPlayerFinisherContact(float height) {
                 camera->setFollow(nullptr);
                 camera->setLookAt(nullptr);
             }
-            StartCoroutine(WinDelayed());
+            m_winDelayed = StartCoroutine(WinDelayed());
             if (boss) boss->Fall(m_crown());
             if (auto* lines = m_speedLineEmission.get()) lines->emission().rateOverTime = 0.0f;
         });
@@ -87,10 +90,36 @@ void BossZone::FollowFlight() {
     camera->aim().trackedObjectOffset = m_flightAim;
 }
 
+void BossZone::SkipFlight() {
+    m_flightSkippable = false;
+    Boss* body = boss.get();
+    if (!body) return;
+    if (m_flightTween.IsActive()) {
+        engine::Transform& t = body->transform();
+        const engine::Vector3 p = t.position();
+        t.setPosition(engine::Vector3(p.x, m_flightHeight, p.z));
+        body->CatchUpFlight();
+        m_flightTween.Kill(true);   // the peak: the climax, the fall and WinDelayed begin
+    }
+    body->Land();
+    if (m_winDelayed) StopCoroutine(m_winDelayed);
+    m_winDelayed = {};
+    // Back to the arena's camera, which shows the landed boss, and a short look before the popup.
+    if (auto* camera = m_finisherVCamera.get()) camera->setPriority(5);
+    StartCoroutine(WinAfterSkip());
+}
+
+engine::Coroutine BossZone::WinAfterSkip() {
+    co_await engine::Seconds(kLandedLookSeconds);
+    if (GameManager* manager = GameManager::instance()) manager->LevelWon();
+}
+
 engine::Coroutine BossZone::WinDelayed() {
     co_await engine::Seconds(1.0f);
     if (auto* camera = m_finisherVCamera.get()) camera->setPriority(5);
     co_await engine::Seconds(2.0f);
+    m_flightSkippable = false;
+    m_winDelayed = {};
     if (GameManager* manager = GameManager::instance()) manager->LevelWon();
 }
 
