@@ -109,10 +109,11 @@ void BossZone::SetupCamera() {
 
 namespace {
 
-// Behind the character and to its right, a little above: the character near, the boss beyond it.
-const engine::Vector3 kDuelDirection(0.8f, 0.42f, -1.0f);
-// The finishing blow from the side, so neither fighter hides the other's fist.
-const engine::Vector3 kFinishDirection(1.0f, 0.3f, -0.3f);
+// From the character's right and a little behind and above it: both fighters side by side, so that even a
+// character many times the boss's size does not stand in front of it.
+const engine::Vector3 kDuelDirection(1.0f, 0.35f, -0.25f);
+// The finishing blow from the side and a little ahead of the boss, so neither fighter hides the other's fist.
+const engine::Vector3 kFinishDirection(1.0f, 0.3f, 0.15f);
 // The boss's own finisher over its shoulder, the defeated character facing the camera.
 const engine::Vector3 kDefeatDirection(-0.55f, 0.42f, 1.0f);
 constexpr float kBodyHeight = 1.82f;   // of a figure at scale 1

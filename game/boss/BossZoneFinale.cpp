@@ -166,6 +166,8 @@ void BossZone::OnPlayerDeath() {
         camera->setPriority(25);
     }
     if (auto* wall = m_finisherWall.get()) wall->gameObject().SetActive(false);
+    // The camera over the boss's shoulder stands close to its name plate.
+    if (boss) boss->FadeOriginGroup(0.0f, 0.5f);
 }
 
 void BossZone::OnFinisherContactPlayer() {

@@ -5,6 +5,7 @@
 // the built-in player ever brings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/HeadlessGame.h"
@@ -81,6 +82,20 @@ TEST(DuelCamera, FramesBothFightersAtEveryArrivalSize) {
         lens.ExpectSeen(plate.position(), "duel: the boss's name plate");
         EXPECT_GT(plateSeen.y, bossHeadSeen.y) << "the name plate is not above the boss's head";
         EXPECT_NEAR(plateSeen.x, bossHeadSeen.x, 0.1f) << "the name plate is not over the boss";
+        // The character, nearer the lens, does not stand in front of the boss's head: the head is clear of
+        // the outline of the character's body (as wide as 0.8 of its height).
+        const float h = 1.82f * model.localScale().x;
+        const engine::Vector3 across = zone->transform().right() * (0.4f * h);
+        const engine::Vector3 along = zone->transform().forward() * (0.25f * h);
+        float left = 1e9f, right = -1e9f, top = -1e9f;
+        for (float x : {-1.0f, 1.0f})
+            for (float y : {0.0f, h})
+                for (float z : {-1.0f, 1.0f}) {
+                    const engine::Vector3 v = scratch.WorldToViewportPoint(model.position() + across * x + engine::kVectorUp * y + along * z);
+                    left = std::min(left, v.x), right = std::max(right, v.x), top = std::max(top, v.y);
+                }
+        EXPECT_TRUE(bossHeadSeen.x > right || bossHeadSeen.x < left || bossHeadSeen.y > top)
+            << "the character hides the boss's head: head at x " << bossHeadSeen.x << ", character from " << left << " to " << right;
 
         zone->setBossHealth(0.0f);   // the knock-out: the character steps in for its finishing blow
         game.Frames(60);
