@@ -8,6 +8,9 @@
 #include "apps/gfx/GlShaders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
@@ -230,11 +233,34 @@ void CanvasRenderer::Draw(engine::Runtime& runtime, int width, int height) {
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer.get());
     m_clip = Clip{};
     glDisable(GL_SCISSOR_TEST);
-    for (engine::Canvas* canvas : canvases->RootCanvasesInDrawOrder()) Walk(canvas->gameObject(), Clip{});
+    for (engine::Canvas* canvas : canvases->RootCanvasesInDrawOrder()) {
+        m_fix = Matrix4x4(1.0f);
+        if (canvas->renderMode() == engine::RenderMode::WorldSpace && !WorldCanvasOnScreen(runtime, *canvas)) continue;
+        Walk(canvas->gameObject(), Clip{});
+    }
+    m_fix = Matrix4x4(1.0f);
     Flush();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+bool CanvasRenderer::WorldCanvasOnScreen(engine::Runtime& runtime, const engine::Canvas& canvas) {
+    const engine::Camera* camera = nullptr;
+    if (auto* world = runtime.GetSystem<engine::RenderWorld>())
+        for (const engine::Camera* c : world->cameras())
+            if (c->CompareTag("MainCamera")) camera = c;
+    const auto* root = canvas.gameObject().GetComponent<engine::RectTransform>();
+    if (!camera || !root) return false;
+    const engine::Transform& t = canvas.transform();
+    const engine::Vector3 seen = camera->WorldToScreenPoint(t.position());
+    if (seen.z <= camera->nearClipPlane) return false;
+    const float tanHalf = std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+    const float pixelsPerUnit = camera->pixelHeight() / (2.0f * seen.z * tanHalf) * t.lossyScale().x;
+    m_fix = glm::translate(Matrix4x4(1.0f), engine::Vector3(seen.x, seen.y, 0.0f)) *
+            glm::scale(Matrix4x4(1.0f), engine::Vector3(pixelsPerUnit, pixelsPerUnit, 1.0f)) *
+            glm::inverse(root->localToScreenMatrix());
+    return true;
 }
 
 void CanvasRenderer::Walk(engine::GameObject& object, Clip clip) {
@@ -300,7 +326,8 @@ void CanvasRenderer::DrawImage(const engine::Image& image, const engine::RectTra
     Quad(rect.localToScreenMatrix(), r.min(), r.max(), style);
 }
 
-void CanvasRenderer::Quad(const Matrix4x4& toScreen, const Vector2& min, const Vector2& max, const Vertex& style) {
+void CanvasRenderer::Quad(const Matrix4x4& ownMatrix, const Vector2& min, const Vector2& max, const Vertex& style) {
+    const Matrix4x4 toScreen = m_fix * ownMatrix;
     Vertex v = style;
     const float ppu = glm::length(engine::Vector3(toScreen[0]));
     v.pixelsPerUnit = style.kind == kGlyph ? 1.0f : std::max(ppu, 1e-4f);

@@ -18,6 +18,7 @@ namespace engine {
 class GameObject;
 class Runtime;
 class Text;
+class Canvas;
 class Image;
 class RectTransform;
 }  // namespace engine
@@ -49,6 +50,8 @@ private:
         bool operator==(const Clip&) const = default;
     };
 
+    // Sets m_fix for a world-space canvas; false when it cannot be seen (no main camera, behind it).
+    bool WorldCanvasOnScreen(engine::Runtime& runtime, const engine::Canvas& canvas);
     void Walk(engine::GameObject& object, Clip clip);
     void DrawImage(const engine::Image& image, const engine::RectTransform& rect);
     void DrawText(const engine::Text& text, const engine::RectTransform& rect);
@@ -67,6 +70,9 @@ private:
     Clip m_clip;
     GLuint m_texture = 0;
     int m_width = 0, m_height = 0;
+    // Put before every quad's own matrix: identity for screen canvases; for a world-space canvas, its layout
+    // swapped for where the main camera sees the canvas (a billboard at the perspective's size there).
+    engine::Matrix4x4 m_fix{1.0f};
 };
 
 }  // namespace Tolvane::Desktop

@@ -112,7 +112,8 @@ BossSet BuildBossSet(engine::GameObject& boss, BossZone& zone, const char* name,
 
 // The name plate above the boss: a small world-space canvas with the nickname and a flag.
 void BuildNamePlate(engine::GameObject& parent, Boss& boss, PositionConstraint& constraint) {
-    engine::GameObject& plate = Child(parent, "NamePlate", Vector3(0.0f, 2.6f, 0.0f), Vector3(0.0f), Vector3(0.01f));
+    // At its anchor, which the constraint keeps above the boss's head.
+    engine::GameObject& plate = Child(parent, "NamePlate", Vector3(0.0f), Vector3(0.0f), Vector3(0.01f));
     auto& canvas = plate.AddComponent<engine::Canvas>();
     canvas.setRenderMode(engine::RenderMode::WorldSpace);
     engine::RectTransform::Require(plate).setSizeDelta(engine::Vector2(320.0f, 80.0f));

@@ -74,6 +74,7 @@ struct EditorValues<WaterManager> {
 template <>
 struct EditorValues<Player> {
     using Component = Player;
+    TOLVANE_CONTENT_FIELD(m_health)
     TOLVANE_CONTENT_FIELD(m_body)
     TOLVANE_CONTENT_FIELD(m_model)
     TOLVANE_CONTENT_FIELD(m_rigidbody)
@@ -145,6 +146,7 @@ struct EditorValues<ColorChangeArea> {
     TOLVANE_CONTENT_FIELD(m_dust)
     TOLVANE_CONTENT_FIELD(m_aura)
     TOLVANE_CONTENT_FIELD(m_pulse)
+    TOLVANE_CONTENT_FIELD(m_panel)
 };
 
 template <>

@@ -1,5 +1,6 @@
 // The colour gate: a trigger across the whole road between two posts, with the four effects the gate tints
-// (the glowing circle on the road, rising dust, a soft aura and the pulse when the character passes).
+// (the glowing circle on the road, rising dust, a soft aura and the pulse when the character passes), and a
+// translucent sheet between the posts in the gate's colour, which is what reads from the far end of the road.
 #include "content/templates/ContentEditorValues.h"
 #include "content/templates/Families.h"
 #include "content/templates/Looks.h"
@@ -16,7 +17,10 @@ engine::TemplateRef AuthorColorChangeArea() {
     auto post = Primitives::Cylinder(0.15f, 4.0f, 12);
     auto cap = Primitives::Sphere(0.25f, 12, 8);
     auto white = Paint(Color(0.96f, 0.96f, 0.98f), "GatePost");
-    return MakeTemplate("ColorChangeArea", [post, cap, white](engine::GameObject& root) {
+    auto sheet = Primitives::Box(Vector3(7.3f, 3.6f, 0.1f));
+    // Unlit, so the colour reads the same in any light; the gate tints it and keeps this alpha.
+    auto glass = Paint(Color(1.0f, 1.0f, 1.0f, 0.45f), "GatePanel", "Unlit");
+    return MakeTemplate("ColorChangeArea", [post, cap, white, sheet, glass](engine::GameObject& root) {
         auto& volume = root.AddComponent<engine::BoxCollider>();
         volume.setIsTrigger(true);
         volume.setSize(Vector3(7.5f, 5.0f, 1.0f));
@@ -27,6 +31,9 @@ engine::TemplateRef AuthorColorChangeArea() {
             Part(p, "Pole", post, white, Vector3(0.0f, 2.0f, 0.0f));
             Part(p, "Cap", cap, white, Vector3(0.0f, 4.1f, 0.0f));
         }
+        auto& panel = Part(root, "Panel", sheet, glass, Vector3(0.0f, 2.0f, 0.0f));
+        panel.setShadowCasting(false);
+        EditorValues<ColorChangeArea>::m_panel(gate) = panel;
 
         EffectLook circle;
         circle.loop = true;

@@ -55,7 +55,8 @@ Vector2 Canvas::canvasSize() const {
 }
 
 void Canvas::Refresh() {
-    if (!isRootCanvas()) return;
+    // A world-space canvas is a thing in the scene: its size, place and scale are its author's.
+    if (!isRootCanvas() || m_renderMode == RenderMode::WorldSpace) return;
     RectTransform& rt = RectTransform::Require(gameObject());
     const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     rt.setAnchorMin(Vector2(0.0f));

@@ -2,6 +2,8 @@
 // collects its gems, the high-score banner, and the fall that reports the climax.
 #include "game/boss/Boss.h"
 
+#include <algorithm>
+
 #include "engine/async/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -48,7 +50,9 @@ void Boss::Awake() {
     if (auto* o = m_baseFXs.get()) o->SetActive(!swapped);
     if (auto* o = m_abTestModel.get()) o->SetActive(swapped);
     if (auto* o = m_abFXs.get()) o->SetActive(swapped);
+    if (auto* group = m_originCanvasGroup.get()) m_plateScale = group->transform().localScale();
     if (auto* constraint = m_positionConstraint.get()) {
+        m_plateOffset = constraint->translationOffset;
         const int hidden = swapped ? 0 : 1;
         PositionConstraint::ConstraintSource source = constraint->GetSource(hidden);
         source.weight = 0.0f;
@@ -63,33 +67,70 @@ void Boss::Awake() {
     }
 }
 
-void Boss::Update() {
-    FinisherWall* wall = m_finisherWall.get();
-    if (!m_isFlying || !wall) return;
-    const auto& parts = wall->finisherParts();
-    if (m_heightIndex >= static_cast<int>(parts.size())) return;
-    const engine::GameObject* centre = gravityCenter();
-    const float centreY = centre ? centre->transform().position().y : transform().position().y;
+void Boss::FitNamePlate(float modelScale) {
+    const float scale = std::max(modelScale, 0.0f);
+    if (auto* constraint = m_positionConstraint.get()) constraint->translationOffset = m_plateOffset * scale;
+    if (auto* group = m_originCanvasGroup.get()) group->transform().setLocalScale(m_plateScale * std::max(1.0f, scale * 0.7f));
+}
 
-    // At most one part and one gem a frame: a fast boss catches up over the following frames.
-    if (FinisherPart* part = parts[static_cast<size_t>(m_heightIndex)].get()) {
-        if (centreY > part->transform().position().y) {
-            part->Activate();
-            ++m_heightIndex;
+float Boss::CentreY() const {
+    const engine::GameObject* centre = gravityCenter();
+    return centre ? centre->transform().position().y : transform().position().y;
+}
+
+bool Boss::TakeNextBelow(float centreY) {
+    FinisherWall* wall = m_finisherWall.get();
+    if (!wall) return false;
+    bool took = false;
+    const auto& parts = wall->finisherParts();
+    if (m_heightIndex < static_cast<int>(parts.size())) {
+        if (FinisherPart* part = parts[static_cast<size_t>(m_heightIndex)].get()) {
+            if (centreY > part->transform().position().y) {
+                part->Activate();
+                ++m_heightIndex;
+                took = true;
+            }
+        } else {
+            ++m_heightIndex;   // a part already gone cannot break
+            took = true;
         }
-    } else {
-        ++m_heightIndex;   // a part already gone cannot break
     }
     const auto& gems = wall->gems();
     if (m_gemIndex < static_cast<int>(gems.size())) {
         Gem* gem = gems[static_cast<size_t>(m_gemIndex)].get();
         if (!gem) {
             ++m_gemIndex;
+            took = true;
         } else if (centreY > gem->transform().position().y) {
             gem->BossCollect(wall->compressionAmount() / 10.0f);
             ++m_gemIndex;
+            took = true;
         }
     }
+    return took;
+}
+
+void Boss::CatchUpFlight() {
+    FinisherWall* wall = m_finisherWall.get();
+    if (!m_isFlying || !wall) return;
+    const float centreY = CentreY();
+    // As Update: nothing more is taken once the top part has broken.
+    while (m_heightIndex < static_cast<int>(wall->finisherParts().size()) && TakeNextBelow(centreY)) {
+    }
+}
+
+void Boss::Land() {
+    m_driftTween.Kill(true);
+    m_fallTween.Kill(true);
+}
+
+void Boss::Update() {
+    FinisherWall* wall = m_finisherWall.get();
+    if (!m_isFlying || !wall) return;
+    const auto& parts = wall->finisherParts();
+    if (m_heightIndex >= static_cast<int>(parts.size())) return;
+    // At most one part and one gem a frame: a fast boss catches up over the following frames.
+    TakeNextBelow(CentreY());
 
     if (ApplicationManager::datas().highScore() > 1.0f && !m_isFalling && !m_highscoreTaken &&
         m_posToReachToHighscore < HeightInWallCoordinates()) {
@@ -103,7 +144,7 @@ void Boss::Fall(engine::GameObject* crown) {
     if (ApplicationManager::datas().highScore() <= 0.0f) m_highscoreTaken = true;
     m_isFalling = true;
     engine::Transform& t = transform();
-    engine::Tweens::LocalMoveX(t, t.localPosition().x - 1.5f, 1.0f).SetEase(engine::Ease::OutSine);
+    m_driftTween = engine::Tweens::LocalMoveX(t, t.localPosition().x - 1.5f, 1.0f).SetEase(engine::Ease::OutSine);
 
     FinisherWall* wall = m_finisherWall.get();
     FinisherPart* climax = nullptr;
@@ -124,7 +165,7 @@ void Boss::Fall(engine::GameObject* crown) {
     if (crown) StartCoroutine(HideCrownAfterDelay(4.0f, engine::Ref<engine::GameObject>(crown)));
 
     const float ground = wall ? wall->transform().position().y : t.position().y;
-    engine::Tweens::MoveY(t, ground, 5.0f)
+    m_fallTween = engine::Tweens::MoveY(t, ground, 5.0f)
         .SetEase(engine::Ease::InCubic)
         .SetLink(gameObject())
         .OnComplete([this, ground] {

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/core/Template.h"
 #include "game/levels/EditorValues.h"
 
@@ -34,8 +35,16 @@ public:
     // onClimaxReached, firework, crown hidden after 4 s, the 5 s InCubic fall with its landing.
     // With no part broken there is no part to lock: the climax reports the multiplier 1 in white.
     void Fall(engine::GameObject* crown);
+    // A flight cut short: every part and gem below the boss's centre of gravity breaks and is collected at
+    // once, as the frames of the whole flight would have done one by one.
+    void CatchUpFlight();
+    // The fall cut short: the boss lands at once (the landing's events and effects as at the fall's end).
+    void Land();
     // The name plate's opacity to value over duration, InOutSine.
     void FadeOriginGroup(float value, float duration);
+    // The name plate keeps above the head of a boss of that model scale, and grows with it so it stays legible
+    // from the duel camera, which stands further back from bigger fighters.
+    void FitNamePlate(float modelScale);
     engine::Coroutine HideCrownAfterDelay(float delay, engine::Ref<engine::GameObject> crown);
     // FinisherWall.onInit.
     void OnFinisherWallInit(float highScorePositionY);
@@ -69,6 +78,13 @@ private:
     engine::TemplateRef m_fireWork;
     engine::Ref<PositionConstraint> m_positionConstraint;   // source 0 base model, 1 alternative
     engine::Ref<engine::CanvasGroup> m_originCanvasGroup;
+    engine::TweenHandle m_fallTween;
+    engine::TweenHandle m_driftTween;
+    // One part and one gem below `centreY` (at most): whether anything was left to take.
+    bool TakeNextBelow(float centreY);
+    float CentreY() const;
+    engine::Vector3 m_plateOffset{0.0f};   // the constraint's authored offset, for a boss of scale 1
+    engine::Vector3 m_plateScale{1.0f};    // the plate's authored scale
     engine::Ref<engine::Text> m_bossName;
     engine::Ref<engine::Image> m_bossIcon;
     float m_posToReachToHighscore = 0.0f;

@@ -12,17 +12,21 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneLights.h"
+#include "engine/tween/PunchTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/boss/Boss.h"
 #include "game/boss/BossAssets.h"
+#include "game/boss/DuelFraming.h"
 #include "game/boss/FinisherPart.h"
 #include "game/boss/FinisherWall.h"
 #include "game/core/ApplicationManager.h"
 #include "game/core/CheatCanvas.h"
 #include "game/levels/GameManager.h"
 #include "game/levels/Level.h"
+#include "game/player/InputManager.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerEffect.h"
 #include "game/ui/results/LosePopup.h"
 
 namespace Tolvane {
@@ -81,7 +85,14 @@ void BossZone::Awake() {
     m_speedLineEmission = m_speedLine;
 }
 
-void BossZone::Start() { SetupCamera(); }
+void BossZone::Start() {
+    if (auto* target = m_playerTargetPosition.get()) m_playerTargetRest = target->transform().localPosition();
+    if (auto* camera = m_finisherVCamera.get()) {
+        m_flightOffset = camera->body().followOffset;
+        m_flightAim = camera->aim().trackedObjectOffset;
+    }
+    SetupCamera();
+}
 
 void BossZone::SetupCamera() {
     if (auto* camera = m_bossVCamera.get()) {
@@ -93,6 +104,52 @@ void BossZone::SetupCamera() {
         engine::Transform* bossBody = boss ? &boss->transform() : nullptr;
         camera->setFollow(bossBody);
         camera->setLookAt(bossBody);
+    }
+}
+
+namespace {
+
+// From the character's right and a little behind and above it: both fighters side by side, so that even a
+// character many times the boss's size does not stand in front of it.
+const engine::Vector3 kDuelDirection(1.0f, 0.35f, -0.25f);
+// The finishing blow from the side and a little ahead of the boss, so neither fighter hides the other's fist.
+const engine::Vector3 kFinishDirection(1.0f, 0.3f, 0.15f);
+// The boss's own finisher over its shoulder, the defeated character facing the camera.
+const engine::Vector3 kDefeatDirection(-0.55f, 0.42f, 1.0f);
+constexpr float kBodyHeight = 1.82f;   // of a figure at scale 1
+// The boss is framed up to the top of its name plate, which rides above its head (FitNamePlate).
+constexpr float kBossWithPlateHeight = 2.9f;
+
+}  // namespace
+
+void BossZone::FrameFighters() {
+    const Level* level = GameManager::level();
+    const Player* player = level ? level->player() : nullptr;
+    engine::Animator* animator = m_bossAnimator();
+    if (!player || !animator) return;
+    const float playerScale = player->Health() * ApplicationManager::config().game.healthToScaleRatio;
+    const float bossScale = animator->transform().localScale().x;
+    const DuelFighter character{m_playerTargetRest * (playerScale * 0.5f), kBodyHeight * playerScale};
+    const DuelFighter rival{m_bossTargetPosition ? m_bossTargetPosition->transform().localPosition() : engine::Vector3(0.0f),
+                            kBossWithPlateHeight * bossScale};
+    DuelScreen screen;
+    if (auto* camera = m_bossVCamera.get()) {
+        screen.fieldOfView = camera->lens().fieldOfView;
+        const DuelView view = FrameDuel(character, rival, kDuelDirection, screen);
+        if (auto* focus = m_cameraFocusPoint.get()) focus->transform().setLocalPosition(view.lookAt);
+        camera->body().followOffset = view.position - view.lookAt;
+    }
+    if (auto* camera = m_finisherVCamera.get()) {
+        screen.fieldOfView = camera->lens().fieldOfView;
+        const DuelView view = FrameDuel(character, rival, kFinishDirection, screen);
+        m_finishView = view.position;
+        m_finishAim = view.lookAt;
+    }
+    if (auto* camera = m_bossWinVCamera.get()) {
+        screen.fieldOfView = camera->lens().fieldOfView;
+        const DuelView view = FrameDuel(character, rival, kDefeatDirection, screen);
+        m_defeatView = view.position;
+        m_defeatAim = view.lookAt;
     }
 }
 
@@ -110,6 +167,7 @@ void BossZone::SetupSettings(const LevelInfo& levelinfo) {
     // A bigger boss stands further away.
     if (auto* target = m_bossTargetPosition.get())
         target->transform().setLocalPosition(target->transform().localPosition() * (s * 0.5f));
+    if (boss) boss->FitNamePlate(s);
     if (auto* projector = m_projector())
         projector->farClipPlane = m_bossHealth * 5.0f * ratio * CheatCanvas::bossSizeFactor();
     if (animator) animator->SetFloat("Speed", 1.0f);
@@ -125,6 +183,7 @@ void BossZone::OnBossInSight() {
 
 void BossZone::OnBossReached(engine::Vector3 /*pos*/, float /*f*/) {
     onBossHealthUpdate.Invoke(1.0f);
+    FrameFighters();
 
     if (m_bossTransform && m_bossTargetPosition) {
         engine::Transform& walker = m_bossTransform->transform();
@@ -166,6 +225,7 @@ void BossZone::OnBossReached(engine::Vector3 /*pos*/, float /*f*/) {
 // --- the fight ---------------------------------------------------------------------------------------
 
 void BossZone::Update() {
+    if (m_flightSkippable && InputControllers::InputManager::touchDown()) SkipFlight();
     if (!m_battleReady || m_levelEnd) return;
     if (m_timer > 1.0f / m_attackSpeed) {
         if (engine::Animator* animator = m_bossAnimator()) {
@@ -185,8 +245,19 @@ void BossZone::OnBossHit(int hitFXIndex) {
     onBossPunch.Invoke(m_damages);
 }
 
+void BossZone::HitReaction() {
+    if (PlayerEffect* effect = m_bossEffect()) effect->Highlight(true, engine::Color::White(), 0.8f, true);
+    engine::Animator* animator = m_bossAnimator();
+    if (!animator || m_bossHealth <= 0.0f) return;   // a knocked-out boss is on its way up, not to be jolted
+    engine::Transform& model = animator->transform();
+    m_hitJolt.Kill();
+    model.setLocalPosition(engine::Vector3(0.0f));   // jolts add to where they start: start each from rest
+    m_hitJolt = engine::Tweens::PunchPosition(model, -engine::kVectorForward * (0.15f * model.localScale().x), 0.25f, 2, 0.5f);
+}
+
 void BossZone::OnPlayerPunch(float damages, bool headHit) {
     if (engine::Animator* animator = m_bossAnimator()) animator->SetTrigger(headHit ? "HeadHit" : "StomachHit");
+    HitReaction();
     if (!m_levelEnd) setBossHealth(m_bossHealth - damages);
 }
 
@@ -202,7 +273,14 @@ void BossZone::setBossHealth(float value) {
     }
     m_levelEnd = true;
     onBossDeath.Invoke();
-    if (auto* camera = m_finisherVCamera.get()) camera->setPriority(20);
+    if (auto* camera = m_finisherVCamera.get()) {
+        // Until the finishing blow it holds the arena in the side view that shows both fighters.
+        camera->setFollow(&transform());
+        camera->setLookAt(&transform());
+        camera->body().followOffset = m_finishView;
+        camera->aim().trackedObjectOffset = transform().rotation() * m_finishAim;
+        camera->setPriority(20);
+    }
     if (boss) boss->FadeOriginGroup(0.0f, 0.5f);
 }
 

@@ -5,11 +5,13 @@
 
 #include <vector>
 
+#include "engine/async/Coroutine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "engine/tween/TweenHandle.h"
 #include "game/levels/EditorValues.h"
 #include "game/levels/LevelInfo.h"
 
@@ -79,6 +81,19 @@ private:
     void OnPlayerDeath();
     void ResetBoss();   // Player.onPlayerReviveDuringBoss
     void SetupCamera();
+    // The boss camera frames both fighters at the sizes they meet with; the finisher camera, until the
+    // finishing blow sends the boss up, frames them from the side.
+    void FrameFighters();
+    // The finisher camera goes back to following the flying boss with its authored offsets.
+    void FollowFlight();
+    // From the second won level on, a tap during the boss's flight cuts it and the fall short: the boss is
+    // at its peak at once with everything it would have broken and collected, lands, and the level is won
+    // soon after with the same multiplier and reward.
+    void SkipFlight();
+    engine::Coroutine WinAfterSkip();
+    static constexpr float kLandedLookSeconds = 0.75f;
+    // Every punch that lands shows on the boss: a white flash and a jolt away from the character.
+    void HitReaction();
 
     engine::Coroutine WinDelayed();
     engine::Coroutine RestartBossAfterDelay(float delay);
@@ -134,6 +149,18 @@ private:
     float m_timer = 0.0f;        // not reset at the fight's start nor after a revive
     bool m_battleReady = false;
     bool m_levelEnd = false;     // cleared only by RestartBossAfterDelay and OnRetry
+    engine::Vector3 m_playerTargetRest{0.0f};   // the character's fight place for scale 1 (the character scales it)
+    engine::Vector3 m_flightOffset{0.0f};       // the finisher camera's authored follow and aim offsets
+    engine::Vector3 m_flightAim{0.0f};
+    engine::Vector3 m_finishView{0.0f};         // the finishing beat's view, in the arena's axes
+    engine::Vector3 m_finishAim{0.0f};
+    engine::Vector3 m_defeatView{0.0f};         // the boss's own finisher, from behind the boss
+    engine::Vector3 m_defeatAim{0.0f};
+    engine::TweenHandle m_flightTween;
+    engine::CoroutineHandle m_winDelayed;
+    float m_flightHeight = 0.0f;
+    bool m_flightSkippable = false;
+    engine::TweenHandle m_hitJolt;              // the running jolt, killed before the next one starts
 
     std::vector<engine::Subscription> m_subscriptions;
 };

@@ -41,6 +41,7 @@ void BossZone::OnPlayerFinisherContact(float height) {
         animator->SetBool("Flying", true);
         animator->setSpeed(1.0f);
     }
+    FollowFlight();
     Boss* body = boss.get();
     if (!body) return;
     body->setIsFlying(true);
@@ -55,7 +56,10 @@ void BossZone::OnPlayerFinisherContact(float height) {
         }
     }
 
-    engine::Tweens::MoveY(body->transform(), height, 4.0f)
+    m_flightHeight = height;
+    // A first win plays the whole flight; after it, the player may tap through.
+    m_flightSkippable = ApplicationManager::datas().level() >= 1;
+    m_flightTween = engine::Tweens::MoveY(body->transform(), height, 4.0f)
         .SetEase(engine::Ease::OutSine)
         .SetLink(gameObject())
         .OnComplete([this] {
@@ -64,7 +68,7 @@ void BossZone::OnPlayerFinisherContact(float height) {
                 camera->setFollow(nullptr);
                 camera->setLookAt(nullptr);
             }
-            StartCoroutine(WinDelayed());
+            m_winDelayed = StartCoroutine(WinDelayed());
             if (boss) boss->Fall(m_crown());
             if (auto* lines = m_speedLineEmission.get()) lines->emission().rateOverTime = 0.0f;
         });
@@ -76,10 +80,46 @@ void BossZone::OnPlayerFinisherContact(float height) {
     }
 }
 
+void BossZone::FollowFlight() {
+    auto* camera = m_finisherVCamera.get();
+    if (!camera) return;
+    engine::Transform* bossBody = boss ? &boss->transform() : nullptr;
+    camera->setFollow(bossBody);
+    camera->setLookAt(bossBody);
+    camera->body().followOffset = m_flightOffset;
+    camera->aim().trackedObjectOffset = m_flightAim;
+}
+
+void BossZone::SkipFlight() {
+    m_flightSkippable = false;
+    Boss* body = boss.get();
+    if (!body) return;
+    if (m_flightTween.IsActive()) {
+        engine::Transform& t = body->transform();
+        const engine::Vector3 p = t.position();
+        t.setPosition(engine::Vector3(p.x, m_flightHeight, p.z));
+        body->CatchUpFlight();
+        m_flightTween.Kill(true);   // the peak: the climax, the fall and WinDelayed begin
+    }
+    body->Land();
+    if (m_winDelayed) StopCoroutine(m_winDelayed);
+    m_winDelayed = {};
+    // Back to the arena's camera, which shows the landed boss, and a short look before the popup.
+    if (auto* camera = m_finisherVCamera.get()) camera->setPriority(5);
+    StartCoroutine(WinAfterSkip());
+}
+
+engine::Coroutine BossZone::WinAfterSkip() {
+    co_await engine::Seconds(kLandedLookSeconds);
+    if (GameManager* manager = GameManager::instance()) manager->LevelWon();
+}
+
 engine::Coroutine BossZone::WinDelayed() {
     co_await engine::Seconds(1.0f);
     if (auto* camera = m_finisherVCamera.get()) camera->setPriority(5);
     co_await engine::Seconds(2.0f);
+    m_flightSkippable = false;
+    m_winDelayed = {};
     if (GameManager* manager = GameManager::instance()) manager->LevelWon();
 }
 
@@ -118,8 +158,16 @@ void BossZone::OnPlayerDeath() {
         engine::Tweens::LocalRotate(t, turned, 0.4f).SetEase(engine::Ease::InOutSine);
     }
     if (engine::Animator* animator = m_bossAnimator()) animator->setUpdateMode(preset.updateMode);
-    if (auto* camera = m_bossWinVCamera.get()) camera->setPriority(25);
+    if (auto* camera = m_bossWinVCamera.get()) {
+        camera->setFollow(&transform());
+        camera->setLookAt(&transform());
+        camera->body().followOffset = m_defeatView;
+        camera->aim().trackedObjectOffset = transform().rotation() * m_defeatAim;
+        camera->setPriority(25);
+    }
     if (auto* wall = m_finisherWall.get()) wall->gameObject().SetActive(false);
+    // The camera over the boss's shoulder stands close to its name plate.
+    if (boss) boss->FadeOriginGroup(0.0f, 0.5f);
 }
 
 void BossZone::OnFinisherContactPlayer() {

@@ -4,6 +4,8 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "game/objects/ColorCollection.h"
 #include "game/objects/PalettePreset.h"
 
@@ -33,6 +35,14 @@ void ColorChangeArea::SetColor(const engine::Color& value) {
         engine::Color tinted = value;
         tinted.a = m_aura->main().startColor.color.a;
         m_aura->main().startColor = tinted;
+    }
+    if (auto* panel = m_panel.get()) {
+        engine::MaterialPropertyBlock block;
+        panel->GetPropertyBlock(block);
+        engine::Color tinted = value;
+        tinted.a = panel->sharedMaterial() ? panel->sharedMaterial()->GetColor("_Color").a : 0.45f;
+        block.SetColor("_Color", tinted);
+        panel->SetPropertyBlock(block);
     }
 }
 

@@ -16,6 +16,7 @@
 namespace engine {
 class Collider;
 class ParticleSystem;
+class Renderer;
 }  // namespace engine
 
 namespace Tolvane {
@@ -33,7 +34,7 @@ public:
     void Initialise();
 
     engine::Color Color() const { return m_color; }
-    // Ignores an unchanged value; tints circle, dust and pulse, and the aura keeping its own alpha.
+    // Ignores an unchanged value; tints circle, dust and pulse, and the aura and the panel keeping their own alpha.
     void SetColor(const engine::Color& value);
     int colorIndex() const { return m_colorIndex; }
 
@@ -51,6 +52,9 @@ private:
     engine::Ref<engine::ParticleSystem> m_aura;
     engine::Ref<engine::ParticleSystem> m_pulse;
     engine::Color m_color;
+    // The translucent sheet between the posts that shows the gate's colour from afar; it keeps the alpha it
+    // was authored with.
+    engine::Ref<engine::Renderer> m_panel;
 };
 
 }  // namespace Tolvane

@@ -12,6 +12,7 @@
 #include "engine/core/MathTypes.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "engine/tween/TweenHandle.h"
 #include "game/core/UnlockableContent.h"
 #include "game/levels/EditorValues.h"
 
@@ -51,6 +52,9 @@ public:
     static inline engine::Event<> onPlayerDeathFromBoss;          // health at 0 or below in the duel (may repeat)
     static inline engine::Event<> onPlayerReviveDuringBoss;
     static inline engine::Event<int> onSecondChance;              // a death on the road was forgiven; chances left
+    // Every tap the duel counts: the taps towards the next punch after this one (the punching tap reports
+    // the full count before it starts again) and how many a punch takes. Sounds and effects hook on it.
+    static inline engine::Event<int, float> onPlayerTap;
 
     // --- read-only properties ------------------------------------------------------------------------
     float splineDist() const { return m_splineDist; }
@@ -156,6 +160,12 @@ private:
     engine::Coroutine StartDuelAfterDelay();
     // After the boss's finishing blow: wait 1.5 s, LevelFailed, dead.
     engine::Coroutine FailAfterDelay();
+    // A death on the road: kDeathBeatSeconds of unscaled time, slowed nearly to a stop and back, then
+    // LevelFailed.
+    engine::Coroutine DeathBeat();
+    static constexpr float kDeathBeatSeconds = 0.5f;
+    static constexpr float kDeathBeatTimeScale = 0.1f;
+    void EndDeathBeat();
     // The boss-won list entry in a bonus slot (Left to the implementer: that list may be empty; choose a
     // fallback such as the selected finisher), else GameDatas.selectedFinisher.
     const FinisherPreset& CurrentFinisherPreset() const;
@@ -170,6 +180,9 @@ private:
     void SlowDown();                                   // 0.15, back to the factor it had over 0.85 s
     void StopChargeEffects();
     void CreateChargeEffects(const FinisherPreset& preset);
+    // A counted tap that does not punch yet: the character glows brighter and draws its body back, more with
+    // every tap towards the punch, so no tap goes unanswered whatever touchesNeededToHit asks.
+    void WindUp(float share);
 
     // --- active model set (alternative members when CheatCanvas::modelSwapActive()) -----------------
     engine::Animator* m_animator() const;
@@ -228,6 +241,9 @@ private:
     float m_baseHeight = 0.0f;
     float m_incrementalHeight = 0.0f;
     int32_t m_hitCount = 0;
+    engine::TweenHandle m_windUpTween;   // the running draw-back, killed before the next one starts
+    engine::CoroutineHandle m_deathBeat;  // the running death beat, if any
+    engine::TweenHandle m_deathBeatTween;
 
 public:
     float radius = 0.0f;   // editor: half-width that shrinks the lane

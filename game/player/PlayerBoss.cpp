@@ -13,6 +13,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/PunchTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/boss/BossAssets.h"
 #include "game/boss/BossZone.h"
@@ -117,8 +118,13 @@ engine::Coroutine Player::StartDuelAfterDelay() {
 
 void Player::Update() {
     if (m_destroyed || !m_playing || !m_bossReady) return;   // taps before the duel do not count
-    if (InputControllers::InputManager::touchDown()) ++m_hitCount;
-    if (static_cast<float>(m_hitCount) >= ApplicationManager::config().game.touchesNeededToHit) {
+    const bool tapped = InputControllers::InputManager::touchDown();
+    if (tapped) ++m_hitCount;
+    const float needed = ApplicationManager::config().game.touchesNeededToHit;
+    if (tapped) onPlayerTap.Invoke(m_hitCount, needed);
+    if (static_cast<float>(m_hitCount) < needed) {
+        if (tapped) WindUp(static_cast<float>(m_hitCount) / needed);
+    } else {
         m_hitCount = 0;
         Haptic(engine::HapticType::RigidImpact);
         if (auto* animator = m_animator()) {
@@ -126,6 +132,16 @@ void Player::Update() {
             animator->SetTrigger("Attack");
         }
     }
+}
+
+void Player::WindUp(float share) {
+    if (PlayerEffect* effect = m_playerEffect()) effect->Highlight(true, engine::Color::White(), 0.25f + 0.5f * share, true);
+    if (!m_body) return;
+    engine::Transform& body = m_body->transform();
+    m_windUpTween.Kill();
+    body.setLocalPosition(engine::Vector3(0.0f));   // punches add to where they start: start each from rest
+    const float scale = m_model ? m_model->transform().localScale().x : 1.0f;
+    m_windUpTween = engine::Tweens::PunchPosition(body, -engine::kVectorForward * (0.08f + 0.12f * share) * scale, 0.25f, 2, 0.5f);
 }
 
 void Player::PlayerPunch(int hitFXIndex) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
+#include "engine/async/Coroutine.h"
 #include "engine/core/QuaternionMath.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -246,12 +247,36 @@ void Player::SetInvincible(bool value) {
 
 void Player::Die() {
     if (m_destroyed || UseSecondChance()) return;
-    // Raises OnLevelEnd(false) at once, so this character's own level-end handler runs first.
-    if (GameManager* manager = GameManager::instance()) manager->LevelFailed();
     if (auto* animator = m_animator()) animator->SetTrigger("KO");
     if (m_speedLine) m_speedLine->Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
-    m_destroyed = true;
+    m_destroyed = true;   // stops the run at once; the level ends after the beat
     onDied.Invoke();
+    m_deathBeat = StartCoroutine(DeathBeat());
+}
+
+void Player::EndDeathBeat() {
+    if (!m_deathBeat) return;
+    StopCoroutine(m_deathBeat);
+    m_deathBeat = {};
+    m_deathBeatTween.Kill();
+    engine::Time::setTimeScale(1.0f);
+}
+
+engine::Coroutine Player::DeathBeat() {
+    // The hit holds the world nearly still, then lets it go again, so the player sees what killed them
+    // before the lose popup covers it. Counted in unscaled time, which the runtime's clock gives, never the
+    // wall's: a headless run sees the same beat at any speed.
+    const float before = engine::Time::timeScale();
+    engine::Time::setTimeScale(kDeathBeatTimeScale);
+    m_deathBeatTween =
+        engine::Tweens::To([](float v) { engine::Time::setTimeScale(v); }, kDeathBeatTimeScale, before, kDeathBeatSeconds * 0.5f)
+        .SetDelay(kDeathBeatSeconds * 0.3f)
+        .SetEase(engine::Ease::InQuad)
+        .SetUpdate(true);
+    co_await engine::SecondsRealtime(kDeathBeatSeconds);
+    m_deathBeat = {};
+    // OnLevelEnd(false) comes from here, so this character's own level-end handler runs first.
+    if (GameManager* manager = GameManager::instance()) manager->LevelFailed();
 }
 
 bool Player::UseSecondChance() {
@@ -270,6 +295,7 @@ bool Player::UseSecondChance() {
 }
 
 void Player::Revive(float newHealth) {
+    EndDeathBeat();   // a revive that comes first ends the beat and gives the world its pace back
     SetHealth(newHealth);
     if (m_bossReached) {
         onPlayerHealthUpdate.Invoke(1.0f);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -114,5 +115,33 @@ TEST(DesktopScreenshotTest, AWrongOptionGetsTheUsageAndExitCode2) {
     }
     const ProcessRun bogus = RunShell(std::string("'") + TOLVANE_DESKTOP_BINARY + "' --bogus", dir / "log.txt");
     EXPECT_NE(bogus.output.find("\"--bogus\""), std::string::npos) << "names the argument";
+    fs::remove_all(dir);
+}
+
+// A second into the first level's run the built-in player has the first colour gate ahead, lit: between its
+// posts, across the road, the picture takes the gate's colour, which the grey road and the blue sky never do.
+TEST(DesktopScreenshotTest, ALitGateShowsItsColourBetweenItsPosts) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed: the desktop window cannot be tested without a virtual display";
+    const fs::path dir = ScratchDir("gate");
+    const fs::path shot = dir / "gate.png";
+    const std::string command = std::string("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ") +
+                                "xvfb-run -a -s '-screen 0 540x960x24' '" + TOLVANE_DESKTOP_BINARY +
+                                "' --autoplay --screenshot 1:'" + shot.string() + "' --quit-after 1.2 --data-dir '" +
+                                (dir / "data").string() + "'";
+    const ProcessRun run = RunShell(command, dir / "log.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Image image = Load(shot);
+    ASSERT_EQ(image.width, 540) << run.output;
+
+    // Tinted: far from grey, and not the sky's blue.
+    const auto tinted = [](const unsigned char* p) {
+        const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+        return hi - lo > 45 && !SkyBlue(p);
+    };
+    int hits = 0, probes = 0;
+    for (int y = image.height * 33 / 100; y < image.height * 50 / 100; y += 6)
+        for (int x = image.width * 30 / 100; x < image.width * 70 / 100; x += 6, ++probes) hits += tinted(image.At(x, y));
+    EXPECT_GT(hits, probes / 2) << "between the gate's posts the picture is not coloured (" << hits << " of " << probes << ")";
     fs::remove_all(dir);
 }

@@ -124,8 +124,8 @@ void WinPopup::OnMultiplicatorAppearAE() { StartCoroutine(UpdateBaseCoinWithTarg
 engine::Coroutine WinPopup::UpdateBaseCoinWithTargetMultiplierCR() {
     const double base = static_cast<double>(m_baseCoinsAmount);
     const double gain = static_cast<double>(m_totalCoinsAmount) - base;
-    co_await CountOver(1.0f, [this, base, gain](float t) {
-        const double shown = std::floor(static_cast<double>(t) / 1.0 * gain + base);
+    co_await CountOver(kCountUpSeconds, [this, base, gain](float t) {
+        const double shown = std::floor(static_cast<double>(t) / kCountUpSeconds * gain + base);
         SetText(m_baseCoinsText, ShortCoins(CoinsFromReal(shown)));
     });
     SetText(m_baseCoinsText, ShortCoins(m_totalCoinsAmount));
@@ -133,26 +133,26 @@ engine::Coroutine WinPopup::UpdateBaseCoinWithTargetMultiplierCR() {
 }
 
 engine::Coroutine WinPopup::ShowButtonsAndHideBaseMoneyCR() {
-    co_await engine::Seconds(0.6f);
+    co_await engine::Seconds(kPauseSeconds);
 
     if (engine::CanvasGroup* multiplier = m_multiplierCG.get()) FadeGroup(*multiplier, 0.0f, 0.5f);
     if (engine::RectTransform* container = m_buttonsContainer.get()) SlideAnchoredY(*container, 0.0f, 0.3f);
     if (engine::CanvasGroup* buttons = m_buttonsCG.get()) FadeGroup(*buttons, 1.0f, 0.3f);
 
     const double x3Total = static_cast<double>(m_totalCoinsX3Amount);
-    co_await CountOver(0.75f, [this, x3Total](float t) {
-        const double shown = std::floor(static_cast<double>(t) * x3Total / 0.75);
+    co_await CountOver(kX3CountSeconds, [this, x3Total](float t) {
+        const double shown = std::floor(static_cast<double>(t) * x3Total / kX3CountSeconds);
         SetButtonText(m_collectX3Button.get(), CoinsFromReal(shown));
     });
 
-    if (engine::CanvasGroup* coins = m_baseCoinsDiplayCG.get()) FadeGroup(*coins, 0.0f, 1.0f);
+    // The coin display stays, showing the total: faded out, it left an empty well above the buttons.
     SetButtonText(closeButton(), m_totalCoinsAmount);
     SetButtonText(m_collectX3Button.get(), m_totalCoinsX3Amount);
     StartButtonPunch();
 
-    co_await engine::Seconds(0.5f);
+    co_await engine::Seconds(kClicksAfterSeconds);
     SetCanClick(true);
-    co_await engine::Seconds(2.0f);
+    co_await engine::Seconds(kPlainCollectAfterSeconds);
     SetShown(closeButton(), true);
 }
 

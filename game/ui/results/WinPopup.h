@@ -51,6 +51,14 @@ public:
     // the ended run on screen.
     bool IsClosable() const override { return false; }
 
+    // The reveal's pace, after the multiplier has appeared: the count-up, a pause, the ×3 amount counting in,
+    // then clicks, then the plain collect. Kept short: the popup follows a finisher and a flight.
+    static constexpr float kCountUpSeconds = 0.75f;
+    static constexpr float kPauseSeconds = 0.3f;
+    static constexpr float kX3CountSeconds = 0.5f;
+    static constexpr float kClicksAfterSeconds = 0.3f;
+    static constexpr float kPlainCollectAfterSeconds = 1.0f;
+
     // The amounts of the current showing (reset on every enable).
     float targetMultiplier() const { return m_targetMultiplier; }
     uint64_t baseCoinsAmount() const { return m_baseCoinsAmount; }

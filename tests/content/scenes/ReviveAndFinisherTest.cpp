@@ -41,8 +41,8 @@ TEST(ReviveAndFinisher, ARunRevivedOnTheRoadShowsItsMoneyAgain) {
     const int gems = level->gemCollectedCount();
     Tolvane::Trap::onCollide.Invoke();   // dead on the road
     ASSERT_TRUE(level->player()->isDead());
+    game.Frames(60);   // the death beat, then the level's end
     EXPECT_FALSE(money->Visible());
-    game.Frames(60);
     Tolvane::UI::LosePopup::onRetry.Invoke();   // what the lose popup raises once the revive is paid
     game.Frames(30);
     EXPECT_TRUE(money->Visible()) << "the revived run still holds its gems";

@@ -88,6 +88,24 @@ TEST(CanvasScaler, RootCanvasFollowsTheScreenEveryFrame) {
     EXPECT_FLOAT_EQ(inner.scaleFactor(), 0.5f);
 }
 
+TEST(CanvasScaler, AWorldSpaceCanvasKeepsItsOwnPlaceSizeAndScale) {
+    uitest::UiFixture f;
+    engine::Screen::SetSize(540, 960);
+    auto& object = f.runtime.CreateGameObject("Plate");
+    object.SetActive(false);
+    auto& canvas = object.AddComponent<engine::Canvas>();
+    canvas.setRenderMode(engine::RenderMode::WorldSpace);
+    engine::RectTransform& rect = engine::RectTransform::Require(object);
+    rect.setSizeDelta({320.0f, 80.0f});
+    object.transform().setLocalPosition({1.0f, 2.6f, 3.0f});
+    object.transform().setLocalScale(engine::Vector3(0.01f));
+    object.SetActive(true);
+    f.StepFrames(2);
+    EXPECT_FLOAT_EQ(object.transform().localScale().x, 0.01f);
+    EXPECT_FLOAT_EQ(object.transform().localPosition().y, 2.6f);
+    EXPECT_FLOAT_EQ(rect.sizeDelta().x, 320.0f);
+}
+
 TEST(CanvasScaler, BadSizesAreRefusedAndNamed) {
     uitest::UiFixture f;
     std::vector<std::string> errors;

@@ -46,7 +46,8 @@ protected:
         ui().OpenPopup<WinPopup>();
         popup->OnMoneyEarnAppearAE();
         popup->OnMultiplicatorAppearAE();
-        StepSeconds(1.0f + 0.6f + 0.75f + 0.5f + 0.1f);
+        StepSeconds(WinPopup::kCountUpSeconds + WinPopup::kPauseSeconds + WinPopup::kX3CountSeconds +
+                    WinPopup::kClicksAfterSeconds + 0.1f);
     }
     std::string CoinsText() const { return EditorValues<WinPopup>::m_baseCoinsText(*popup)->text(); }
     bool Shown() const { return popup->gameObject().activeSelf(); }
@@ -93,23 +94,26 @@ TEST_F(WinPopupTest, CountsUpThenOffersX3BeforeThePlainCollect) {
     EXPECT_FALSE(close->gameObject().activeSelf());
     EXPECT_EQ(CoinsText(), "100");
     popup->OnMultiplicatorAppearAE();
-    StepSeconds(0.5f);
+    StepSeconds(WinPopup::kCountUpSeconds * 0.5f);
     const std::string halfway = CoinsText();
     EXPECT_NE(halfway, "100");
     EXPECT_NE(halfway, "500");
-    StepSeconds(0.55f);
+    StepSeconds(WinPopup::kCountUpSeconds * 0.5f + 0.05f);
     EXPECT_EQ(CoinsText(), "500");
 
-    // 0.6 s pause, 0.75 s ×3 count, 0.5 s: only then clicks; the plain collect 2 s after that.
-    StepSeconds(0.6f + 0.75f + 0.4f);
+    // The pause, the ×3 count, a beat: only then clicks; the plain collect a while after that.
+    StepSeconds(WinPopup::kPauseSeconds + WinPopup::kX3CountSeconds + WinPopup::kClicksAfterSeconds - 0.1f);
     EXPECT_FALSE(popup->CanClick());
     StepSeconds(0.2f);
     EXPECT_TRUE(popup->CanClick());
     EXPECT_FALSE(close->gameObject().activeSelf());
-    StepSeconds(1.8f);
-    EXPECT_FALSE(close->gameObject().activeSelf()) << "not before 3.85 s after the count-up";
+    StepSeconds(WinPopup::kPlainCollectAfterSeconds - 0.2f);
+    EXPECT_FALSE(close->gameObject().activeSelf()) << "the plain collect came before the ×3 had its moment";
     StepSeconds(0.3f);
     EXPECT_TRUE(close->gameObject().activeSelf());
+    EXPECT_EQ(CoinsText(), "500") << "the coin display keeps the total beside the buttons";
+    EXPECT_FLOAT_EQ(EditorValues<WinPopup>::m_baseCoinsDiplayCG(*popup)->alpha(), 1.0f)
+        << "the coin display faded out, leaving a hole above the buttons";
     EXPECT_EQ(coins(), 0u) << "nothing is credited before a choice";
 }
 
@@ -246,7 +250,8 @@ TEST_F(WinPopupTest, APopupDestroyedWhileItFadesTakesItsFadesWithIt) {
     SetLevelResult(100, 5.0f);
     ui().OpenPopup<WinPopup>();
     popup->OnMultiplicatorAppearAE();
-    StepSeconds(1.0f + 0.6f + 0.1f);   // the count-up, the pause, then into the 0.5 s and 0.3 s fades
+    // The count-up, the pause, then into the 0.5 s and 0.3 s fades.
+    StepSeconds(WinPopup::kCountUpSeconds + WinPopup::kPauseSeconds + 0.1f);
     const engine::CanvasGroup& multiplier = *EditorValues<WinPopup>::m_multiplierCG(*popup);
     ASSERT_GT(multiplier.alpha(), 0.0f);
     ASSERT_LT(multiplier.alpha(), 1.0f) << "the multiplier is fading out";
