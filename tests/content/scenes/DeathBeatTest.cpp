@@ -23,12 +23,21 @@ bool LosePopupShown(engine::Runtime& runtime) {
     return runtime.FindObjectOfType<Tolvane::UI::LosePopup>() != nullptr;   // active ones only
 }
 
+// The first level forgives one death on the road; the tests' deaths come after it.
+void SpendTheFirstLevelsForgiveness(HeadlessGame& game, Tolvane::Player& player) {
+    Tolvane::Trap::onCollide.Invoke();
+    ASSERT_FALSE(player.isDead());
+    game.Frames(100);   // its moment of invincibility passes
+    ASSERT_FALSE(player.Invincible());
+}
+
 TEST(DeathBeat, ARoadDeathHoldsTheWorldBeforeTheLevelEndsAndThePopupOpens) {
     HeadlessGame game;
     Tolvane::Level* level = game.LevelReady();
     ASSERT_NE(level, nullptr) << content_test::Joined(game.problems);
     game.DragToStartTheRun();
     game.Frames(30);
+    SpendTheFirstLevelsForgiveness(game, *level->player());
     int endedAt = -1;
     auto ended = Tolvane::GameManager::OnLevelEnd.Subscribe([&](bool won) {
         if (!won) endedAt = static_cast<int>(engine::Time::frameCount());
@@ -58,8 +67,10 @@ TEST(DeathBeat, ARevivalDuringTheBeatEndsItAndTheLevelGoesOn) {
     game.DragToStartTheRun();
     game.Frames(30);
     bool ended = false;
+    SpendTheFirstLevelsForgiveness(game, *level->player());
     auto end = Tolvane::GameManager::OnLevelEnd.Subscribe([&](bool) { ended = true; });
     Tolvane::Trap::onCollide.Invoke();
+    ASSERT_TRUE(level->player()->isDead());
     game.Frames(5);
     Tolvane::UI::LosePopup::onRetry.Invoke();
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);

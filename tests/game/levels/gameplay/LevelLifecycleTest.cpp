@@ -217,6 +217,7 @@ TEST_F(LevelLifecycleTest, TriesLostInARowBuySecondChancesOnTheRoadAndAWeakerBos
     EXPECT_EQ(level->player()->secondChances(), 0);
     Trap::onCollide.Invoke();
     ASSERT_TRUE(level->player()->isDead()) << "a first try past the first levels forgives nothing";
+    StepFrames(40);   // the death beat before the level ends
     EXPECT_EQ(manager->lossesInARow(), 1);
 
     for (int losses = 1; losses <= 4; ++losses) {
@@ -237,6 +238,7 @@ TEST_F(LevelLifecycleTest, TriesLostInARowBuySecondChancesOnTheRoadAndAWeakerBos
         }
         Trap::onCollide.Invoke();
         ASSERT_TRUE(player.isDead());
+        StepFrames(40);
         EXPECT_EQ(manager->lossesInARow(), losses + 1);
     }
     EXPECT_GE(BossHealthHelp(100), 0.5f) << "the boss never fades away";
