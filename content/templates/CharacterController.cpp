@@ -106,6 +106,9 @@ std::shared_ptr<const engine::AnimatorController> CharacterController() {
         auto t = AnimatorStateTransition::FromAnyState("Dance" + std::to_string(i), when);
         t.canTransitionToSelf = false;
         c->AddTransition(Blend(t, 0.25f));
+        // A dance ends when it is switched off: the shop's preview is taken off, and the character stands
+        // again rather than dancing on into the next run (where it would never reach its fighting stance).
+        c->AddTransition(Blend({"Dance" + std::to_string(i), "Idle", {AnimatorCondition(Mode::IfNot, "Dance")}}, 0.25f));
     }
     return c;
 }

@@ -1,6 +1,7 @@
 // A shop preview is a pose for the shop's camera only. An unlock finished by leaving the shop equips, and so
-// previews, its item after the shop has taken its previews off; left on, a finisher pose replaced every punch
-// of the next duel (the character tapped and never struck) and a dance every move. The run clears them.
+// previews, its item after the shop has taken its previews off. A dance kept on played through the next run,
+// and the character, never in its fighting stance, tapped through the duel without striking once. The run
+// clears the previews, and a dance switched off ends.
 #include <gtest/gtest.h>
 
 #include "content/HeadlessGame.h"
@@ -25,9 +26,14 @@ TEST(ShopPreview, APreviewStillOnTheCharacterEndsWhenTheRunStarts) {
     player.PreviewSelectedItem(Tolvane::UnlockableContentType::Danse, 2);
     ASSERT_TRUE(animator->GetBool("Finisher"));
     ASSERT_TRUE(animator->GetBool("Dance"));
+    game.Frames(30);
+    ASSERT_EQ(animator->GetCurrentAnimatorStateInfo().name.rfind("Dance", 0), 0u) << "the preview dances";
     game.DragToStartTheRun();
     EXPECT_FALSE(animator->GetBool("Finisher")) << "a finisher pose would take every punch of the duel";
     EXPECT_FALSE(animator->GetBool("Dance"));
+    game.Frames(60);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo().name, "Run")
+        << "a character still dancing never takes its fighting stance at the boss";
 }
 
 }  // namespace
