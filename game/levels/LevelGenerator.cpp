@@ -69,7 +69,7 @@ GeneratedDifficulty DifficultyAt(int levelIndex) {
     // Generated levels start after the hand-made ones, near index 15; the ramp is spread over the next 185.
     const float t = std::clamp(static_cast<float>(levelIndex - 15) / 185.0f, 0.0f, 1.0f);
     GeneratedDifficulty d;
-    d.gemShare = 32 - static_cast<int>(std::lround(10.0f * t));
+    d.gemShare = 32 - static_cast<int>(std::lround(6.0f * t));
     d.wallOneIn = t < 0.5f ? 3 : 2;
     d.trapReach = std::min(1.0f, 0.6f + 0.8f * t);
     d.bossAttackSpeed = 1.6f + 0.5f * t + (levelIndex % 5 == 4 ? 0.15f : 0.0f);

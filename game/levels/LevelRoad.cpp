@@ -179,7 +179,7 @@ float BossHealthShare(int savedLevel) {
     // A boss at 0.91 of a perfect collection left no room for a run that misses crowds; the share starts
     // low and climbs slowly, with a harder level now and then, so later levels ask more.
     const int n = std::max(savedLevel, 0);
-    const float ramp = 0.55f + 0.20f * static_cast<float>(std::min(n, 100)) / 100.0f;
+    const float ramp = 0.55f + 0.17f * static_cast<float>(std::min(n, 100)) / 100.0f;
     return ramp + (n % 5 == 4 ? 0.05f : 0.0f);
 }
 

@@ -51,8 +51,8 @@ TEST(BossHealthShare, ClimbsSlowlyWithAHarderFifthLevel) {
         int savedLevel;
         float share;
     } cases[] = {
-        {0, 0.55f}, {3, 0.556f}, {4, 0.608f}, {5, 0.56f}, {50, 0.65f}, {99, 0.798f},
-        {100, 0.75f}, {250, 0.75f}, {254, 0.80f}, {-3, 0.55f},
+        {0, 0.55f}, {3, 0.5551f}, {4, 0.6068f}, {5, 0.5585f}, {50, 0.635f}, {99, 0.76830f},
+        {100, 0.72f}, {250, 0.72f}, {254, 0.77f}, {-3, 0.55f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(BossHealthShare(c.savedLevel), c.share, 1e-5f) << "saved level " << c.savedLevel;
