@@ -204,7 +204,10 @@ int Run(const DesktopOptions& options, bool viewLevel) {
 
         const auto frameStart = Clock::now();
         if (autoplay) autoplay->Step();
-        runtime.Frame(std::chrono::duration<double>(frameStart - last).count());
+        // A run that takes screenshots steps whole 1/60 s frames, so that what a picture at a game time shows
+        // does not depend on how fast a loaded machine draws (the built-in player acts frame by frame).
+        runtime.Frame(options.screenshots.empty() ? std::chrono::duration<double>(frameStart - last).count()
+                                                  : 1.0 / 60.0);
         last = frameStart;
         if (runtime.quitRequested()) running = false;
 
