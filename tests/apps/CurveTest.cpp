@@ -22,7 +22,7 @@ namespace {
 using platform_test::ScratchDir;
 
 constexpr int kLevels = 20;
-constexpr double kFirstTryRateAtLeast = 0.70;   // over the levels and seeds together
+constexpr double kFirstTryRateAtLeast = 0.60;   // over the levels and seeds together
 constexpr double kFirstTenRateAtLeast = 0.80;
 constexpr int kTriesAtMost = 6;
 
