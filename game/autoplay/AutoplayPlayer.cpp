@@ -211,11 +211,9 @@ void AutoplayPlayer::Step() {
     if (player->bossReached()) {
         if (m_duel) {
             m_tapper.Step(m_finger, m_runtime->time().unscaledTime, HomePosition());
-        } else if (m_finger.down()) {
-            m_finger.Lift();   // the slide's or a tap's finger comes off; taps are new touches
+        } else if (m_finger.down() && m_dragging) {
+            m_finger.Lift();   // the slide's finger comes off; taps are new touches
             m_dragging = false;
-        } else if (level->bossZone()->flightSkippable()) {
-            m_finger.Press(HomePosition());   // a flight seen before: a tap skips to its landing, as people do
         }
         return;
     }

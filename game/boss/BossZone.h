@@ -42,8 +42,6 @@ public:
     void SetupSettings(const LevelInfo& levelinfo);
 
     float bossHealth() const { return m_bossHealth; }
-    // The boss is in its flight and a tap now skips to the landing (from the second won level on).
-    bool flightSkippable() const { return m_flightSkippable; }
     // Raises onBossHealthUpdate; at 0 or below the knock-out (KO, preset boss speed, onBossDeath, cameras).
     void setBossHealth(float value);
     engine::GameObject* playerTargetPosition() const { return m_playerTargetPosition.get(); }
@@ -161,7 +159,7 @@ private:
     engine::TweenHandle m_flightTween;
     engine::CoroutineHandle m_winDelayed;
     float m_flightHeight = 0.0f;
-    bool m_flightSkippable = false;   // flightSkippable()
+    bool m_flightSkippable = false;
     engine::TweenHandle m_hitJolt;              // the running jolt, killed before the next one starts
 
     std::vector<engine::Subscription> m_subscriptions;

@@ -8,7 +8,6 @@
 #include "content/HeadlessGame.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
-#include "game/autoplay/AutoplayPlayer.h"
 #include "game/boss/Boss.h"
 #include "game/boss/BossZone.h"
 #include "game/core/ApplicationManager.h"
@@ -25,9 +24,8 @@ struct Ending {
     int wonAfterFrames = -1;   // counted from the finishing blow
 };
 
-// The first level's duel won at once; `tap` taps once, a few frames into the flight; with `autoplay` the
-// built-in player has the finger from the finishing blow on.
-Ending PlayEnding(int wonBefore, bool tap, bool autoplay = false) {
+// The first level's duel won at once; `tap` taps once, a few frames into the flight.
+Ending PlayEnding(int wonBefore, bool tap) {
     content_test::HeadlessGame game;
     Tolvane::Level* level = game.LevelReady();
     EXPECT_NE(level, nullptr) << content_test::Joined(game.problems);
@@ -49,14 +47,6 @@ Ending PlayEnding(int wonBefore, bool tap, bool autoplay = false) {
     });
     level->bossZone()->setBossHealth(0.0f);
     EXPECT_TRUE(game.FramesUntil([&] { return contactFrame >= 0; }, 600)) << "the finishing blow never landed";
-    if (autoplay) {
-        Tolvane::Autoplay::AutoplayPlayer player(*game.runtime);
-        for (int frame = 0; frame < 1200 && ending.wonAfterFrames < 0; ++frame) {
-            player.Step();
-            game.Frames(1);
-        }
-        return ending;
-    }
     game.Frames(20);
     if (tap) {
         auto& input = game.runtime->GetOrAddSystem<engine::InputSystem>();
@@ -76,16 +66,6 @@ TEST(FlightSkip, ATapFromTheSecondWinOnSkipsToTheLandingWithTheSameReward) {
     EXPECT_EQ(skipped.gems, whole.gems);
     EXPECT_LT(skipped.wonAfterFrames, whole.wonAfterFrames - 4 * 60)
         << "the skip saved less than four seconds: " << whole.wonAfterFrames << " frames whole, " << skipped.wonAfterFrames << " skipped";
-}
-
-TEST(FlightSkip, TheBuiltInPlayerSkipsAFlightItHasSeenBefore) {
-    const Ending whole = PlayEnding(1, false);
-    const Ending played = PlayEnding(1, false, true);
-    ASSERT_GE(played.wonAfterFrames, 0) << "the level was never won";
-    EXPECT_FLOAT_EQ(played.multiplier, whole.multiplier);
-    EXPECT_LT(played.wonAfterFrames, whole.wonAfterFrames - 4 * 60);
-    EXPECT_EQ(PlayEnding(0, false, true).wonAfterFrames, PlayEnding(0, false).wonAfterFrames)
-        << "the first flight is watched whole";
 }
 
 TEST(FlightSkip, OnTheFirstWinATapLeavesTheFlightAlone) {
