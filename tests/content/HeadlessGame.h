@@ -91,6 +91,14 @@ private:
     std::unique_ptr<engine::PlatformServices> m_platform;
 };
 
+// The first object named `name` at or under `root`, depth first; none when there is no such object.
+inline engine::GameObject* FindUnder(engine::GameObject& root, const std::string& name) {
+    if (root.name() == name) return &root;
+    for (engine::Transform* child : root.transform().children())
+        if (engine::GameObject* found = FindUnder(child->gameObject(), name)) return found;
+    return nullptr;
+}
+
 inline std::string Joined(const std::vector<std::string>& lines) {
     std::string all;
     for (const std::string& l : lines) all += l + "\n";

@@ -24,12 +24,7 @@ using content_test::HeadlessGame;
 using content_test::Joined;
 using namespace Tolvane;
 
-engine::GameObject* FindUnder(engine::GameObject& root, const std::string& name) {
-    if (root.name() == name) return &root;
-    for (engine::Transform* child : root.transform().children())
-        if (engine::GameObject* found = FindUnder(child->gameObject(), name)) return found;
-    return nullptr;
-}
+using content_test::FindUnder;
 
 TEST(HomeScreenDetails, TheSecondCurrencyPillShowsOnlyWhileThePlayerHoldsSome) {
     HeadlessGame game;

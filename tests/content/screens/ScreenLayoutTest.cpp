@@ -109,12 +109,7 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
            b.y + b.height - kSlack > a.y;
 }
 
-engine::GameObject* FindUnder(engine::GameObject& root, const std::string& name) {
-    if (root.name() == name) return &root;
-    for (engine::Transform* child : root.transform().children())
-        if (engine::GameObject* found = FindUnder(child->gameObject(), name)) return found;
-    return nullptr;
-}
+using content_test::FindUnder;
 
 // The faults found in what is shown now on `screen` and the coin displays over it, one line each; empty
 // when it reads well. (What a popup's backdrop dims behind it is not read.)
